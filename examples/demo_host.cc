@@ -1,0 +1,12 @@
+// A host of the suite, as small as it can be: it loads the library through its header, locates
+// the sample installation and calls the exports.
+#include <cstdio>
+
+#include "vesdoc/vesdoc.h"
+
+int main() {
+  LocateExe();
+  char name[] = "C:\\SUITE\\WORK\\VESSEL1.DAT";
+  std::printf("stem of %s: %s\n", name, getfilename(name));
+  return 0;
+}

@@ -1,0 +1,129 @@
+// vesdoc: report production and material data for the pressure-vessel design suite.
+//
+// The hosts' header. Plain exports are extern "C" cdecl; in the Windows DLL their export names
+// carry a leading underscore (_LocateExe), decorated exports keep the names that old hosts
+// import (see src/exports/vesdoc.def). All strings are byte strings in the system code page (GBK).
+#ifndef VESDOC_VESDOC_H_
+#define VESDOC_VESDOC_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32) && defined(VESDOC_BUILDING)
+#define VESDOC_API
+#elif defined(_WIN32)
+#define VESDOC_API __declspec(dllimport)
+#else
+#define VESDOC_API __attribute__((visibility("default")))
+#endif
+
+// The record that m61 fills for its caller; natural alignment, 296 bytes.
+struct MaterialProps {
+  char shortText[12];
+  float tensileStrength;
+  float yieldStrength;
+  float tempMin;
+  float tempMax;
+  float thickMin;
+  float thickMax;
+  float expansion;
+  float modulus;
+  float thickMinAll;
+  float thickMaxAll;
+  char longText[20];
+  float value;
+  int16_t kind;
+  float density;
+  int16_t source;
+  char reason[202];
+  float yieldThickMin;
+  float yieldThickMax;
+};
+
+static_assert(offsetof(MaterialProps, shortText) == 0, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, tensileStrength) == 12, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, yieldStrength) == 16, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, tempMin) == 20, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, tempMax) == 24, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, thickMin) == 28, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, thickMax) == 32, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, expansion) == 36, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, modulus) == 40, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, thickMinAll) == 44, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, thickMaxAll) == 48, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, longText) == 52, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, value) == 72, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, kind) == 76, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, density) == 80, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, source) == 84, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, reason) == 86, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, yieldThickMin) == 288, "MaterialProps layout");
+static_assert(offsetof(MaterialProps, yieldThickMax) == 292, "MaterialProps layout");
+static_assert(sizeof(MaterialProps) == 296, "MaterialProps layout");
+
+// Members of the hosts' m71 that come before chartCurveValue are not known to the library; a
+// host whose class has them builds with VESDOC_M71_HOST_PREFIX set to their size in bytes.
+#ifndef VESDOC_M71_HOST_PREFIX
+#define VESDOC_M71_HOST_PREFIX 0
+#endif
+
+// The hosts' external-pressure class. Only these members are touched by the library.
+struct m71 {
+#if VESDOC_M71_HOST_PREFIX > 0
+  unsigned char hostPrefix[VESDOC_M71_HOST_PREFIX];
+#endif
+  float chartCurveValue;     // written by valueab on every call
+  int32_t hostMember;        // the hosts' own, never touched
+  float designTemperature;   // read by mat, matForColumn
+  int32_t chartTable;        // 1, 2 or 3 (2: tubes)
+  float thickness;           // read by mat only
+  int32_t noCreepCap;        // 0: apply the creep-temperature cap
+};
+
+static_assert(offsetof(m71, chartCurveValue) == VESDOC_M71_HOST_PREFIX + 0, "m71 layout");
+static_assert(offsetof(m71, hostMember) == VESDOC_M71_HOST_PREFIX + 4, "m71 layout");
+static_assert(offsetof(m71, designTemperature) == VESDOC_M71_HOST_PREFIX + 8, "m71 layout");
+static_assert(offsetof(m71, chartTable) == VESDOC_M71_HOST_PREFIX + 12, "m71 layout");
+static_assert(offsetof(m71, thickness) == VESDOC_M71_HOST_PREFIX + 16, "m71 layout");
+static_assert(offsetof(m71, noCreepCap) == VESDOC_M71_HOST_PREFIX + 20, "m71 layout");
+static_assert(sizeof(m71) == VESDOC_M71_HOST_PREFIX + 24, "m71 layout");
+
+// The hosts' stiffener class.
+struct stiff {
+  int32_t unused;
+  float sectionValue1;
+  float sectionValue8;
+  float sectionValue9;
+  float sectionValue10;
+  float sectionValue11;
+};
+
+static_assert(offsetof(stiff, unused) == 0, "stiff layout");
+static_assert(offsetof(stiff, sectionValue1) == 4, "stiff layout");
+static_assert(offsetof(stiff, sectionValue8) == 8, "stiff layout");
+static_assert(offsetof(stiff, sectionValue9) == 12, "stiff layout");
+static_assert(offsetof(stiff, sectionValue10) == 16, "stiff layout");
+static_assert(offsetof(stiff, sectionValue11) == 20, "stiff layout");
+static_assert(sizeof(stiff) == 24, "stiff layout");
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// --- Installation location and working directory ---
+
+// Makes BIN of the installation root (profile section "VQ4-2024", key NewPath) the current
+// drive and directory. A missing root shows an error message and ends the host process (code 0).
+VESDOC_API void LocateExe(void);
+// The stem of a file name, in a 256-byte static buffer overwritten by the next call.
+VESDOC_API char* getfilename(char* name);
+// Moves text file src over dst line by line, then deletes src. 0 when moved, 1 when the two
+// names are equal. When src cannot be read whole or dst cannot be written, dst and src are left
+// as they were and 2 is returned.
+VESDOC_API int exchangefile(char* src, char* dst);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
+
+#endif  // VESDOC_VESDOC_H_

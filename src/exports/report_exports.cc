@@ -1,0 +1,22 @@
+// Exports of report production: thin, guarded, calling the core.
+#include "exports/guard.h"
+#include "report/installation.h"
+#include "vesdoc/vesdoc.h"
+
+using vesdoc::exports::guarded;
+using vesdoc::exports::guardedVoid;
+
+extern "C" {
+
+VESDOC_API void LocateExe(void) { guardedVoid([] { vesdoc::report::LocateExe(); }); }
+
+VESDOC_API char* getfilename(char* name) {
+  return guarded<char*>(nullptr, [&] { return vesdoc::report::getfilename(name); });
+}
+
+VESDOC_API int exchangefile(char* src, char* dst) {
+  return guarded(vesdoc::report::kNotMoved,
+                 [&] { return vesdoc::report::exchangefile(src, dst); });
+}
+
+}  // extern "C"

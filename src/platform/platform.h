@@ -1,0 +1,108 @@
+// The seam between the library's core and the operating system.
+//
+// The core never calls the operating system itself: it goes through Current(). Each build has
+// one default backend (POSIX or Win32); tests install a wrapper (see Forwarding) that overrides
+// only what a person or another program would do. Paths are Windows paths in the system code
+// page on both backends: drive letters, '\' or '/', names compared without regard to case.
+#ifndef VESDOC_PLATFORM_PLATFORM_H_
+#define VESDOC_PLATFORM_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace vesdoc::platform {
+
+// The icon of a message box; also the kind written to the message log.
+enum class MessageKind { kError, kWarning, kPlain, kNotice };
+
+// Whose child a message box is: the active window of the process, or none.
+enum class MessageOwner { kActiveWindow, kNone };
+
+enum class FileKind { kAny, kRegular, kDirectory };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The backend of this build. Never destroyed, so nothing runs at unload.
+  static Platform* Default();
+
+  // GetProfileStringA: copies the value of key in section of the user's profile into buf, cut to
+  // size - 1 bytes and terminated; a missing file, section or key gives def. Returns the length.
+  virtual std::size_t ProfileString(const char* section, const char* key, const char* def,
+                                    char* buf, std::size_t size) = 0;
+
+  // A modal message box with an OK button; returns when the user has closed it.
+  virtual void ShowMessageBox(const char* text, const char* title, MessageKind kind,
+                              MessageOwner owner) = 0;
+
+  // The runtime's _chdrive (0 = A) and _chdir. False when the drive or directory is not there.
+  virtual bool SetCurrentDrive(int drive) = 0;
+  virtual bool ChangeDirectory(const char* path) = 0;
+
+  // Opens a file in binary mode with a C mode string ("rb", "wb", "ab", "r+b"); nullptr on
+  // failure. Text mode is layered on top of this by text_file.h, the same on every backend.
+  virtual std::FILE* OpenFile(const char* path, const char* mode) = 0;
+  virtual bool RemoveFile(const char* path) = 0;
+  virtual bool Exists(const char* path, FileKind kind) = 0;
+
+  // CharUpperBuffA / CharLowerBuffA over n bytes in place: only single-byte letters change, a
+  // double-byte character (lead and trail byte) is left alone.
+  virtual void UpperCase(char* text, std::size_t n) = 0;
+  virtual void LowerCase(char* text, std::size_t n) = 0;
+
+  // Full path of the host program (Windows form).
+  virtual std::string HostProgramPath() = 0;
+
+  // The C runtime's exit: handlers run, streams are flushed. A test platform records the call
+  // and returns, so callers return right after it.
+  virtual void ExitProcess(int code) = 0;
+
+  virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+// The platform the core uses: Default() unless a test has installed another.
+Platform* Current();
+// Installs p (nullptr restores the default); returns the previous one.
+Platform* SetCurrent(Platform* p);
+
+// Forwards every call to a target; a test platform derives from it and overrides what it fakes.
+class Forwarding : public Platform {
+ public:
+  explicit Forwarding(Platform* target) : target_(target) {}
+
+  std::size_t ProfileString(const char* section, const char* key, const char* def, char* buf,
+                            std::size_t size) override {
+    return target_->ProfileString(section, key, def, buf, size);
+  }
+  void ShowMessageBox(const char* text, const char* title, MessageKind kind,
+                      MessageOwner owner) override {
+    target_->ShowMessageBox(text, title, kind, owner);
+  }
+  bool SetCurrentDrive(int drive) override { return target_->SetCurrentDrive(drive); }
+  bool ChangeDirectory(const char* path) override { return target_->ChangeDirectory(path); }
+  std::FILE* OpenFile(const char* path, const char* mode) override {
+    return target_->OpenFile(path, mode);
+  }
+  bool RemoveFile(const char* path) override { return target_->RemoveFile(path); }
+  bool Exists(const char* path, FileKind kind) override { return target_->Exists(path, kind); }
+  void UpperCase(char* text, std::size_t n) override { target_->UpperCase(text, n); }
+  void LowerCase(char* text, std::size_t n) override { target_->LowerCase(text, n); }
+  std::string HostProgramPath() override { return target_->HostProgramPath(); }
+  void ExitProcess(int code) override { target_->ExitProcess(code); }
+  void Sleep(unsigned milliseconds) override { target_->Sleep(milliseconds); }
+
+ protected:
+  Platform* target() const { return target_; }
+
+ private:
+  Platform* target_;
+};
+
+// True for a byte that starts a double-byte character of the system code page (GBK).
+inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+}  // namespace vesdoc::platform
+
+#endif  // VESDOC_PLATFORM_PLATFORM_H_

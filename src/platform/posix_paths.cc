@@ -1,0 +1,156 @@
+#include "platform/posix_paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vesdoc::platform {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+int DriveOf(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  return -1;
+}
+
+// Case-insensitive comparison as Windows file names have it: single-byte letters fold, the
+// bytes of a double-byte character compare exactly.
+bool SameName(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char x = *a, y = *b;
+    if (x == 0 || y == 0) return x == y;
+    if (IsLeadByte(x)) {
+      if (x != y || a[1] != b[1]) return false;
+      if (a[1] == 0) return true;
+      ++a;
+      ++b;
+      continue;
+    }
+    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
+    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
+    if (x != y) return false;
+  }
+}
+
+std::string CurrentNativeDirectory() {
+  std::vector<char> buf(4096);
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    buf.resize(buf.size() * 2);
+  }
+  return buf.data();
+}
+
+std::string Join(const std::string& base, const std::string& name) {
+  if (base.empty()) return name;
+  if (base.back() == '/') return base + name;
+  return base + "/" + name;
+}
+
+// Replaces name by the entry of dir that matches it; false when there is none.
+bool MatchEntry(const std::string& dir, std::string* name) {
+  struct stat st;
+  if (::lstat(Join(dir, *name).c_str(), &st) == 0) return true;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return false;
+  bool found = false;
+  while (struct dirent* e = ::readdir(d)) {
+    if (SameName(e->d_name, name->c_str())) {
+      *name = e->d_name;
+      found = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::string PosixPaths::DriveRoot(int drive) {
+  const char* set = std::getenv("VESDOC_DRIVES");
+  std::string dir;
+  if (set != nullptr && *set != '\0') {
+    dir = set;
+  } else {
+    const char* home = std::getenv("HOME");
+    dir = std::string(home != nullptr ? home : "") + "/.vesdoc/drives";
+  }
+  return Join(dir, std::string(1, static_cast<char>('a' + drive)));
+}
+
+std::string PosixPaths::DriveDirectory(int drive) {
+  if (drive == currentDrive_) return CurrentNativeDirectory();
+  return driveDirectory_[drive].empty() ? DriveRoot(drive) : driveDirectory_[drive];
+}
+
+std::string PosixPaths::Resolve(const char* path) {
+  std::string base;
+  const char* rest = path;
+  int drive = DriveOf(path[0]);
+  if (drive >= 0 && path[1] == ':') {
+    rest = path + 2;
+    base = IsSeparator(*rest) ? DriveRoot(drive) : DriveDirectory(drive);
+  } else if (IsSeparator(path[0]) && currentDrive_ >= 0) {
+    base = DriveRoot(currentDrive_);
+  } else if (IsSeparator(path[0])) {
+    base = "/";  // no drive yet: a native absolute path
+  }
+  // base empty: relative to the process's directory.
+  bool matching = true;
+  while (*rest != '\0') {
+    while (IsSeparator(*rest)) ++rest;
+    const char* end = rest;
+    while (*end != '\0' && !IsSeparator(*end)) ++end;
+    if (end == rest) break;
+    std::string name(rest, end);
+    if (name == "." || name == "..") {
+      base = Join(base, name);
+    } else {
+      // Below a name that does not exist nothing can match.
+      if (matching) matching = MatchEntry(base, &name);
+      base = Join(base, name);
+    }
+    rest = end;
+  }
+  if (base.empty()) base = ".";
+  return base;
+}
+
+bool PosixPaths::SetCurrentDrive(int drive) {
+  if (drive < 0 || drive >= 26) return false;
+  struct stat st;
+  std::string root = DriveRoot(drive);
+  if (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (drive == currentDrive_) return true;
+  if (currentDrive_ >= 0) driveDirectory_[currentDrive_] = CurrentNativeDirectory();
+  std::string dir = driveDirectory_[drive].empty() ? root : driveDirectory_[drive];
+  if (::chdir(dir.c_str()) != 0 && ::chdir(root.c_str()) != 0) return false;
+  currentDrive_ = drive;
+  return true;
+}
+
+bool PosixPaths::ChangeDirectory(const char* path) {
+  if (path == nullptr || *path == '\0') return false;
+  int drive = DriveOf(path[0]);
+  std::string native = Resolve(path);
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (drive >= 0 && path[1] == ':' && drive != currentDrive_) {
+    // _chdir to another drive sets that drive's directory only.
+    driveDirectory_[drive] = native;
+    return true;
+  }
+  return ::chdir(native.c_str()) == 0;
+}
+
+}  // namespace vesdoc::platform

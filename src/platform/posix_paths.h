@@ -1,0 +1,32 @@
+// Windows paths on a POSIX file system: drive letters map to the entries a..z of the folder
+// named by VESDOC_DRIVES, '\' and '/' both separate, and each name is matched without regard to
+// case, component by component. The current drive and the current directory of every drive are
+// kept here; the process's own directory follows the current one, so relative names that the
+// host itself opens resolve from the same place.
+#ifndef VESDOC_PLATFORM_POSIX_PATHS_H_
+#define VESDOC_PLATFORM_POSIX_PATHS_H_
+
+#include <string>
+
+namespace vesdoc::platform {
+
+class PosixPaths {
+ public:
+  // The native path of a Windows path; names that do not exist yet keep the case given.
+  std::string Resolve(const char* path);
+  bool SetCurrentDrive(int drive);
+  bool ChangeDirectory(const char* path);
+  // -1 until a drive has been made current.
+  int currentDrive() const { return currentDrive_; }
+
+ private:
+  static std::string DriveRoot(int drive);
+  std::string DriveDirectory(int drive);
+
+  int currentDrive_ = -1;
+  std::string driveDirectory_[26];  // native; empty: the drive's root
+};
+
+}  // namespace vesdoc::platform
+
+#endif  // VESDOC_PLATFORM_POSIX_PATHS_H_

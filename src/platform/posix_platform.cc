@@ -1,0 +1,230 @@
+// The POSIX backend: Linux development, the tests and the demo host. Its settings come from the
+// environment, read at each use, so that a test can point it at a fresh installation.
+#include <dirent.h>
+#include <iconv.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/posix_paths.h"
+
+namespace vesdoc::platform {
+namespace {
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return (v != nullptr && *v != '\0') ? std::string(v) : fallback;
+}
+
+std::string HomeSetting(const char* name, const char* leaf) {
+  const char* home = std::getenv("HOME");
+  return EnvOr(name, std::string(home != nullptr ? home : "") + "/.vesdoc/" + leaf);
+}
+
+bool ReadWholeFile(const std::string& path, std::string* out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  char chunk[4096];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out->append(chunk, n);
+  std::fclose(f);
+  return true;
+}
+
+std::string Trim(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return s.substr(b, e - b);
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = a[i], y = b[i];
+    if (x < 0x80 && y < 0x80) {
+      if (std::tolower(x) != std::tolower(y)) return false;
+    } else if (x != y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Looks key up in a win.ini-form text; sections and keys compare without regard to case.
+bool FindProfileValue(const std::string& text, const char* section, const char* key,
+                      std::string* value) {
+  bool inSection = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t eol = text.find('\n', pos);
+    if (eol == std::string::npos) eol = text.size();
+    std::string line = Trim(text.substr(pos, eol - pos));
+    pos = eol + 1;
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      std::size_t close = line.find(']');
+      inSection = close != std::string::npos && EqualNoCase(Trim(line.substr(1, close - 1)), section);
+      continue;
+    }
+    if (!inSection) continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos || !EqualNoCase(Trim(line.substr(0, eq)), key)) continue;
+    std::string v = Trim(line.substr(eq + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+      v = v.substr(1, v.size() - 2);
+    }
+    *value = v;
+    return true;
+  }
+  return false;
+}
+
+std::string GbkToUtf8(const std::string& in) {
+  iconv_t cd = iconv_open("UTF-8", "GBK");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+  std::string out(in.size() * 3 + 4, '\0');
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  char* dst = &out[0];
+  std::size_t dstLeft = out.size();
+  while (srcLeft > 0) {
+    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG || dstLeft == 0) break;
+    // Not GBK: pass the byte through and go on.
+    *dst++ = *src++;
+    --srcLeft;
+    --dstLeft;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+const char* KindWord(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kError: return "error";
+    case MessageKind::kWarning: return "warning";
+    case MessageKind::kPlain: return "plain";
+    case MessageKind::kNotice: return "notice";
+  }
+  return "plain";
+}
+
+class PosixPlatform final : public Platform {
+ public:
+  std::size_t ProfileString(const char* section, const char* key, const char* def, char* buf,
+                            std::size_t size) override {
+    if (buf == nullptr || size == 0) return 0;
+    std::string text, value;
+    if (!(ReadWholeFile(HomeSetting("VESDOC_PROFILE", "win.ini"), &text) &&
+          FindProfileValue(text, section, key, &value))) {
+      value = def != nullptr ? def : "";
+    }
+    std::size_t n = value.size() < size - 1 ? value.size() : size - 1;
+    std::memcpy(buf, value.data(), n);
+    buf[n] = '\0';
+    return n;
+  }
+
+  void ShowMessageBox(const char* text, const char* title, MessageKind kind,
+                      MessageOwner) override {
+    const char* log = std::getenv("VESDOC_MESSAGE_LOG");
+    if (log != nullptr && *log != '\0') {
+      if (std::FILE* f = std::fopen(log, "ab")) {
+        std::fprintf(f, "%s\x1f%s\x1f%s\x1e", KindWord(kind), title, text);
+        std::fclose(f);
+      }
+    }
+    std::string line = "[" + GbkToUtf8(title) + "] " + GbkToUtf8(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+  }
+
+  bool SetCurrentDrive(int drive) override { return paths_.SetCurrentDrive(drive); }
+  bool ChangeDirectory(const char* path) override {
+    return paths_.ChangeDirectory(path);
+  }
+
+  std::FILE* OpenFile(const char* path, const char* mode) override {
+    if (path == nullptr || *path == '\0') return nullptr;
+    std::string native = paths_.Resolve(path);
+    struct stat st;
+    // fopen of a directory for reading succeeds on Linux; Windows refuses it.
+    if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+    return std::fopen(native.c_str(), mode);
+  }
+
+  bool RemoveFile(const char* path) override {
+    if (path == nullptr || *path == '\0') return false;
+    std::string native = paths_.Resolve(path);
+    struct stat st;
+    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+  }
+
+  bool Exists(const char* path, FileKind kind) override {
+    if (path == nullptr || *path == '\0') return false;
+    struct stat st;
+    if (::stat(paths_.Resolve(path).c_str(), &st) != 0) return false;
+    switch (kind) {
+      case FileKind::kAny: return true;
+      case FileKind::kRegular: return S_ISREG(st.st_mode);
+      case FileKind::kDirectory: return S_ISDIR(st.st_mode);
+    }
+    return false;
+  }
+
+  void UpperCase(char* text, std::size_t n) override { FoldCase(text, n, true); }
+  void LowerCase(char* text, std::size_t n) override { FoldCase(text, n, false); }
+
+  std::string HostProgramPath() override {
+    const char* set = std::getenv("VESDOC_HOST_PROGRAM");
+    if (set != nullptr && *set != '\0') return set;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, n) : std::string();
+  }
+
+  void ExitProcess(int code) override { std::exit(code); }
+
+  void Sleep(unsigned milliseconds) override {
+    struct timespec ts;
+    ts.tv_sec = milliseconds / 1000;
+    ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+    while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  static void FoldCase(char* text, std::size_t n, bool upper) {
+    for (std::size_t i = 0; i < n; ++i) {
+      unsigned char c = static_cast<unsigned char>(text[i]);
+      if (IsLeadByte(c) && i + 1 < n) {
+        ++i;  // the trail byte may look like a letter; it is not one
+        continue;
+      }
+      if (upper && c >= 'a' && c <= 'z') text[i] = static_cast<char>(c - 'a' + 'A');
+      if (!upper && c >= 'A' && c <= 'Z') text[i] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+
+  PosixPaths paths_;
+};
+
+}  // namespace
+
+Platform* Platform::Default() {
+  static Platform* instance = new PosixPlatform;  // never destroyed
+  return instance;
+}
+
+}  // namespace vesdoc::platform

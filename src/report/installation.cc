@@ -1,0 +1,78 @@
+#include "report/installation.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "platform/profile.h"
+#include "report/texts.h"
+
+namespace vesdoc::report {
+namespace {
+
+char g_rootBuffer[kRootBufferSize];
+
+char* initFileNameBuffer() { return new char[kStemBufferSize](); }
+
+// Allocated when the library is loaded, kept for its lifetime.
+char* const g_stemBuffer = initFileNameBuffer();
+
+void notInstalled() {
+  platform::Platform* p = platform::Current();
+  p->ShowMessageBox(text::kNotInstalled, text::kErrorTitle, platform::MessageKind::kWarning,
+                    platform::MessageOwner::kActiveWindow);
+  p->ExitProcess(0);
+}
+
+}  // namespace
+
+char* rootBuffer() { return g_rootBuffer; }
+
+void LocateExe() {
+  platform::Platform* p = platform::Current();
+  readProfileKey(kInstallRootKey, g_rootBuffer, kRootBufferSize);
+  if (std::strcmp(g_rootBuffer, kProfileDefault) == 0) return notInstalled();
+  std::size_t len = std::strlen(g_rootBuffer);
+  p->UpperCase(g_rootBuffer, len);
+  char drive = g_rootBuffer[0];
+  if (drive < 'A' || drive > 'Z') return notInstalled();
+  p->SetCurrentDrive(drive - 'A');
+  // A root of more than 195 characters would not leave room for "\BIN" in the buffer: the
+  // directory is still entered, the buffer keeps what fits.
+  std::string bin = std::string(g_rootBuffer) + "\\BIN";
+  std::snprintf(g_rootBuffer, kRootBufferSize, "%s", bin.c_str());
+  p->ChangeDirectory(bin.c_str());
+}
+
+char* getfilename(const char* name) {
+  std::size_t len = std::strlen(name);
+  std::size_t i = 0;
+  // The stem never takes any of the last four characters.
+  while (i < kStemBufferSize - 1 && i + 4 < len && name[i] != '.') {
+    g_stemBuffer[i] = name[i];
+    ++i;
+  }
+  g_stemBuffer[i] = '\0';
+  return g_stemBuffer;
+}
+
+int exchangefile(const char* src, const char* dst) {
+  if (std::strcmp(src, dst) == 0) return kSameName;
+  platform::TextInput in(src);
+  if (!in.is_open()) return kNotMoved;
+  platform::TextOutput out(dst);
+  if (!out.is_open()) return kNotMoved;
+  std::string line;
+  while (std::getline(in, line)) {
+    out << line << '\n';
+  }
+  bool readWhole = in.eof() && !in.bad();
+  in.close();
+  if (!out.close() || !readWhole) return kNotMoved;
+  platform::Current()->RemoveFile(src);
+  return kMoved;
+}
+
+}  // namespace vesdoc::report

@@ -1,0 +1,135 @@
+#include "report/installation.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "support/gbk.h"
+#include "support/fixture.h"
+#include "vesdoc/vesdoc.h"
+
+namespace vesdoc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string cwd() {
+  char buf[4096];
+  return ::getcwd(buf, sizeof buf) != nullptr ? fs::canonical(buf).string() : "";
+}
+
+class LocateExeTest : public InstallationTest {
+ protected:
+  void leaveBin() { ASSERT_EQ(::chdir(inst.base().c_str()), 0); }
+  void expectNotInstalled() {
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              gbk("没有找到本软件的安装路径, 请正确安装本软件后再运行 。"));
+    EXPECT_EQ(fake.messages[0].title, gbk("错误信息"));
+    EXPECT_EQ(fake.messages[0].kind, platform::MessageKind::kWarning);
+    EXPECT_EQ(fake.messages[0].owner, platform::MessageOwner::kActiveWindow);
+    EXPECT_EQ(fake.exits, std::vector<int>{0});
+  }
+};
+
+TEST_F(LocateExeTest, LowerCaseRootBecomesUpperCaseBinDirectory) {
+  leaveBin();
+  ::LocateExe();
+  EXPECT_STREQ(report::rootBuffer(), "C:\\SUITE\\BIN");
+  EXPECT_EQ(cwd(), fs::canonical(inst.path("BIN")).string());
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_TRUE(fake.exits.empty());
+}
+
+TEST_F(LocateExeTest, RootsThatAreNotInstallationsEndTheProcess) {
+  for (const char* root : {"", "..", "\\\\server\\suite", "1:\\suite", "\xD6\xD0:\\suite"}) {
+    SCOPED_TRACE(root);
+    fake.messages.clear();
+    fake.exits.clear();
+    inst.setProfile(root);
+    leaveBin();
+    ::LocateExe();
+    expectNotInstalled();
+    EXPECT_EQ(cwd(), fs::canonical(inst.base()).string());
+  }
+}
+
+TEST_F(LocateExeTest, MissingBinIsNotReported) {
+  inst.removeDirectory("BIN");
+  leaveBin();
+  ::LocateExe();
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_TRUE(fake.exits.empty());
+  EXPECT_STREQ(report::rootBuffer(), "C:\\SUITE\\BIN");
+}
+
+TEST_F(LocateExeTest, OverlongRootNeverOverrunsTheRootBuffer) {
+  std::string deep = "c:\\" + std::string(196, 'a');
+  inst.setProfile(deep);
+  ::LocateExe();
+  EXPECT_EQ(std::strlen(report::rootBuffer()), report::kRootBufferSize - 1);
+}
+
+TEST(GetFileNameTest, StemRules) {
+  struct Case {
+    std::string name, stem;
+  } cases[] = {
+      {"C:\\WORK\\V1.DAT", "C:\\WORK\\V1"}, {"C:\\A.B\\V1.DAT", "C:\\A"},
+      {"ABCDEFGH", "ABCD"},                 {"ABCD", ""},
+      {"AB", ""},                           {"", ""},
+      {"VESSEL.M01X", "VESSEL"},            {"ABCDEFGH.X", "ABCDEF"},
+      {"ABCDE", "A"},                       {std::string(300, 'n'), std::string(255, 'n')},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(::getfilename(const_cast<char*>(c.name.c_str())), c.stem) << c.name;
+  }
+}
+
+class ExchangeFileTest : public InstallationTest {
+ protected:
+  int exchange(const char* src, const char* dst) {
+    return ::exchangefile(const_cast<char*>(src), const_cast<char*>(dst));
+  }
+};
+
+TEST_F(ExchangeFileTest, CopiesLinesEachEndedByANewlineAndDeletesTheSource) {
+  inst.write("tem/src", "first\r\n\r\nthird");
+  inst.write("tem/dst", "old content that is longer\r\n");
+  EXPECT_EQ(exchange("..\\tem\\src", "..\\tem\\dst"), 0);
+  EXPECT_EQ(inst.read("tem/dst"), "first\r\n\r\nthird\r\n");
+  EXPECT_FALSE(inst.exists("tem/src"));
+}
+
+TEST_F(ExchangeFileTest, SameNameDoesNothing) {
+  inst.write("tem/f", "keep");
+  EXPECT_EQ(exchange("..\\tem\\f", "..\\tem\\f"), 1);
+  EXPECT_EQ(inst.read("tem/f"), "keep");
+}
+
+TEST_F(ExchangeFileTest, EmptySourceEmptiesTarget) {
+  inst.write("tem/src", "");
+  inst.write("tem/dst", "x\r\n");
+  EXPECT_EQ(exchange("..\\tem\\src", "..\\tem\\dst"), 0);
+  EXPECT_EQ(inst.read("tem/dst"), "");
+}
+
+TEST_F(ExchangeFileTest, LosesNoText) {
+  // A missing source never empties the target.
+  inst.write("tem/dst", "user data\r\n");
+  EXPECT_EQ(exchange("..\\tem\\none", "..\\tem\\dst"), report::kNotMoved);
+  EXPECT_EQ(inst.read("tem/dst"), "user data\r\n");
+  // A target that cannot be written keeps the source.
+  inst.write("tem/src", "scratch\r\n");
+  EXPECT_EQ(exchange("..\\tem\\src", "..\\nowhere\\dst"), report::kNotMoved);
+  EXPECT_EQ(inst.read("tem/src"), "scratch\r\n");
+  // Lines longer than the usual 499 characters are copied whole; Ctrl-Z and lone CR are data.
+  std::string longLine(5000, 'L');
+  inst.write("tem/src", longLine + "\r\nx\x1Ay\rz\r\n");
+  EXPECT_EQ(exchange("..\\tem\\src", "..\\tem\\dst"), 0);
+  EXPECT_EQ(inst.read("tem/dst"), longLine + "\r\nx\x1Ay\rz\r\n");
+}
+
+}  // namespace
+}  // namespace vesdoc::testing

@@ -1,0 +1,177 @@
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "support/gbk.h"
+#include "support/fixture.h"
+
+namespace vesdoc::testing {
+namespace {
+
+using platform::Current;
+using platform::FileKind;
+
+class ProfileTest : public InstallationTest {
+ protected:
+  std::string get(const char* section, const char* key, std::size_t size = 200) {
+    char buf[512];
+    std::memset(buf, 'X', sizeof buf);
+    std::size_t n = Current()->ProfileString(section, key, "..", buf, size);
+    EXPECT_EQ(n, std::strlen(buf));
+    EXPECT_EQ(buf[size], 'X') << "wrote past the buffer";
+    return buf;
+  }
+};
+
+TEST_F(ProfileTest, ReadsKeysOfTheSectionWithoutRegardToCase) {
+  inst.setProfileText(
+      "[Other]\nNewPath=wrong\n[vq4-2024]\r\n  newpath = d:\\suite  \r\n"
+      "NewServerPath=\"e:\\data\"\r\n");
+  EXPECT_EQ(get("VQ4-2024", "NewPath"), "d:\\suite");
+  EXPECT_EQ(get("VQ4-2024", "NewServerPath"), "e:\\data");
+}
+
+TEST_F(ProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
+  inst.setProfileText("[VQ4-2024]\nNewPath=c:\\suite\n");
+  EXPECT_EQ(get("VQ4-2024", "NewServerPath"), "..");
+  EXPECT_EQ(get("Nothing", "NewPath"), "..");
+  inst.setProfileText("");
+  EXPECT_EQ(get("VQ4-2024", "NewPath"), "..");
+  std::filesystem::remove(inst.base() + "/win.ini");
+  EXPECT_EQ(get("VQ4-2024", "NewPath"), "..");
+}
+
+TEST_F(ProfileTest, ValueIsCutToTheBufferLessOne) {
+  inst.setProfile("c:\\a-rather-long-installation-root");
+  EXPECT_EQ(get("VQ4-2024", "NewPath", 8), "c:\\a-ra");
+  EXPECT_EQ(get("VQ4-2024", "NewPath", 1), "");
+}
+
+class PathTest : public InstallationTest {};
+
+TEST_F(PathTest, DriveLettersSeparatorsAndCaseResolveToTheSameFile) {
+  inst.write("tem/Mixed.Txt", "x");
+  for (const char* p : {"C:\\SUITE\\TEM\\MIXED.TXT", "c:/suite/tem/mixed.txt", "..\\TEM\\mixed.txt",
+                        "../tem/MIXED.txt", "\\suite\\Tem\\Mixed.Txt"}) {
+    EXPECT_TRUE(Current()->Exists(p, FileKind::kRegular)) << p;
+  }
+  EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));
+  EXPECT_TRUE(Current()->Exists("..\\data\\user", FileKind::kDirectory));
+  EXPECT_FALSE(Current()->Exists("..\\data\\user", FileKind::kRegular));
+  EXPECT_FALSE(Current()->Exists("..\\tem\\mixed.txt", FileKind::kDirectory));
+  EXPECT_FALSE(Current()->Exists("..\\tem\\none.txt", FileKind::kAny));
+}
+
+TEST_F(PathTest, NewFilesKeepTheCaseGivenInsideExistingFolders) {
+  platform::FilePtr f = platform::OpenBinary("..\\TEM\\NewFile.dat", "wb");
+  ASSERT_TRUE(f);
+  f.reset();
+  EXPECT_TRUE(inst.exists("tem/NewFile.dat"));
+  EXPECT_FALSE(platform::OpenBinary("..\\nofolder\\x.dat", "wb"));
+}
+
+TEST_F(PathTest, CurrentDirectoryIsTheProcessDirectory) {
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(std::filesystem::canonical(cwd), std::filesystem::canonical(inst.path("BIN")));
+  EXPECT_FALSE(Current()->ChangeDirectory("C:\\SUITE\\NOWHERE"));
+  EXPECT_FALSE(Current()->SetCurrentDrive(25));  // Z: is not mapped
+}
+
+TEST_F(PathTest, EachDriveKeepsItsOwnDirectory) {
+  std::string d = inst.mapDrive('d', "ddrive");
+  std::filesystem::create_directories(d + "/Work");
+  ASSERT_TRUE(Current()->ChangeDirectory("D:\\WORK"));  // another drive: not entered yet
+  EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));
+  ASSERT_TRUE(Current()->SetCurrentDrive(3));
+  inst.write("../../ddrive/Work/f.txt", "x");
+  EXPECT_TRUE(Current()->Exists("f.txt", FileKind::kRegular));
+  ASSERT_TRUE(Current()->SetCurrentDrive(2));
+  EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));
+}
+
+TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
+  inst.write("tem/gone", "x");
+  EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));
+  EXPECT_FALSE(inst.exists("tem/gone"));
+  EXPECT_FALSE(Current()->RemoveFile("..\\TEM\\GONE"));
+  EXPECT_FALSE(Current()->RemoveFile("..\\tem"));
+  EXPECT_TRUE(inst.exists("tem"));
+}
+
+TEST(CaseTest, UpperCasingLeavesDoubleByteCharactersAlone) {
+  // 81 61 is one GBK character whose trail byte reads as 'a'; D6 D0 is 中.
+  std::string text = "c:\\ab\x81" "a" "cd\xD6\xD0z";
+  std::string upper = text;
+  Current()->UpperCase(&upper[0], upper.size());
+  EXPECT_EQ(upper, "C:\\AB\x81" "a" "CD\xD6\xD0Z");
+  std::string lower = upper;
+  Current()->LowerCase(&lower[0], lower.size());
+  EXPECT_EQ(lower, "c:\\ab\x81" "a" "cd\xD6\xD0z");
+}
+
+class TextFileTest : public InstallationTest {};
+
+TEST_F(TextFileTest, WrittenNewlinesAreStoredAsCrLf) {
+  {
+    platform::TextOutput out("..\\tem\\t.txt");
+    out << "one\ntwo\n\nlast";
+    ASSERT_TRUE(out.close());
+  }
+  EXPECT_EQ(inst.read("tem/t.txt"), "one\r\ntwo\r\n\r\nlast");
+  {
+    platform::TextOutput out("..\\tem\\t.txt", true);
+    out << "\nmore\n";
+    ASSERT_TRUE(out.close());
+  }
+  EXPECT_EQ(inst.read("tem/t.txt"), "one\r\ntwo\r\n\r\nlast\r\nmore\r\n");
+}
+
+TEST_F(TextFileTest, CrLfReadsAsOneNewlineLoneCrAndCtrlZAreData) {
+  // Long enough to put CR LF pairs across the reader's block boundary.
+  std::string raw, expected;
+  for (int i = 0; i < 5000; ++i) {
+    raw += "ab\r\n\x1A\rc\r\n";
+    expected += "ab\n\x1A\rc\n";
+  }
+  raw += "tail\r";
+  expected += "tail\r";
+  inst.write("tem/r.txt", raw);
+  platform::TextInput in("..\\tem\\r.txt");
+  ASSERT_TRUE(in.is_open());
+  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(TextFileTest, MissingFileFailsTheStream) {
+  platform::TextInput in("..\\tem\\none.txt");
+  EXPECT_FALSE(in.is_open());
+  std::string line;
+  EXPECT_FALSE(std::getline(in, line));
+  platform::TextOutput out("..\\none\\x.txt");
+  EXPECT_FALSE(out.is_open());
+  out << "lost";
+  EXPECT_FALSE(out.close());
+}
+
+TEST_F(TextFileTest, DirectoriesDoNotOpenAsFiles) {
+  EXPECT_FALSE(platform::OpenBinary("..\\tem", "rb"));
+}
+
+TEST(MessageLogTest, MessagesAreLoggedAsRawBytes) {
+  Installation inst;  // no fake: the POSIX backend itself
+  std::string title = gbk("错误信息");
+  platform::Platform::Default()->ShowMessageBox("text 1", title.c_str(),
+                                                platform::MessageKind::kWarning,
+                                                platform::MessageOwner::kActiveWindow);
+  platform::Platform::Default()->ShowMessageBox("b", "t", platform::MessageKind::kNotice,
+                                                platform::MessageOwner::kNone);
+  EXPECT_EQ(inst.messageLog(), "warning\x1f" + title + "\x1ftext 1\x1enotice\x1ft\x1f" "b\x1e");
+}
+
+}  // namespace
+}  // namespace vesdoc::testing

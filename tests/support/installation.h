@@ -1,0 +1,55 @@
+// A fresh installation of the suite in a temporary directory for every test: a profile naming
+// it, a drive map with drive C, and the root "Suite" with BIN, dot, tem, data and data/User.
+// The names are stored in mixed case, as the users' installations have them, while the library
+// asks for them upper-cased ("C:\SUITE\BIN") or in lower case ("..\bin").
+#ifndef VESDOC_TESTS_SUPPORT_INSTALLATION_H_
+#define VESDOC_TESTS_SUPPORT_INSTALLATION_H_
+
+#include <string>
+
+
+namespace vesdoc::testing {
+
+class Installation {
+ public:
+  Installation();
+  ~Installation();
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
+
+  // The installation root as the profile names it, Windows form ("c:\suite").
+  static constexpr const char* kRoot = "c:\\suite";
+
+  // Native path of a file below the installation root ("tem/m71", "data/User/matu.db").
+  std::string path(const std::string& relative) const;
+  // Native path of the temporary directory that holds everything.
+  const std::string& base() const { return base_; }
+
+  void write(const std::string& relative, const std::string& bytes) const;
+  std::string read(const std::string& relative) const;
+  bool exists(const std::string& relative) const;
+  void remove(const std::string& relative) const;
+  void makeDirectory(const std::string& relative) const;
+  void removeDirectory(const std::string& relative) const;
+
+  // Rewrites the profile with the section holding these keys (an empty value leaves a key out).
+  void setProfile(const std::string& newPath, const std::string& newServerPath = "") const;
+  void setProfileText(const std::string& text) const;
+  // A second drive letter mapped to a native directory below base() (created).
+  std::string mapDrive(char letter, const std::string& folder) const;
+
+  // Makes BIN the current drive and directory, as LocateExe leaves them.
+  void enterBin() const;
+
+  // The message boxes written to the message log so far.
+  std::string messageLog() const;
+
+ private:
+  std::string base_;
+  std::string root_;
+  std::string savedCwd_;
+};
+
+}  // namespace vesdoc::testing
+
+#endif  // VESDOC_TESTS_SUPPORT_INSTALLATION_H_
