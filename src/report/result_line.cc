@@ -1,0 +1,35 @@
+#include "report/result_line.h"
+
+#include <climits>
+
+namespace vesdoc::report {
+
+ResultLine splitAtFirstBlank(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return {line, {}};
+  return {line.substr(0, blank), line.substr(blank)};
+}
+
+long numberFieldValue(std::string_view field) {
+  std::size_t i = 0;
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
+  while (i < field.size() && space(field[i])) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  long value = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    const int digit = field[i] - '0';
+    if (negative) {
+      if (value < (LONG_MIN + digit) / 10) return LONG_MIN;
+      value = value * 10 - digit;
+    } else {
+      if (value > (LONG_MAX - digit) / 10) return LONG_MAX;
+      value = value * 10 + digit;
+    }
+  }
+  return value;
+}
+
+}  // namespace vesdoc::report
