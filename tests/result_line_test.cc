@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace vesdoc::report {
 namespace {
@@ -43,6 +46,50 @@ TEST(ResultLine, SplitsAtTheFirstBlankOnly) {
   }
   EXPECT_EQ(lineNumber("x7 abc"), 0);
   EXPECT_EQ(lineNumber("42 text"), 42);
+}
+
+TEST(ResultLine, BoundedLinesStopAtTheLimit) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // read before the status that ends the file
+    LineStatus last;
+  } cases[] = {
+      {"", {}, LineStatus::kEnd},
+      {"a\n\nb", {"a", "", "b"}, LineStatus::kEnd},
+      {"abcd\nx\n", {"abcd", "x"}, LineStatus::kEnd},
+      {"abcde\nx\n", {}, LineStatus::kTooLong},
+      {"ab\nabcde", {"ab"}, LineStatus::kTooLong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::istringstream in(c.text);
+    std::string line;
+    std::vector<std::string> got;
+    LineStatus status;
+    while ((status = readBoundedLine(in, line, 5)) == LineStatus::kLine) got.push_back(line);
+    EXPECT_EQ(got, c.lines);
+    EXPECT_EQ(status, c.last);
+  }
+}
+
+TEST(ResultLine, ResultFileReadingEndsAtEmptyBlankOrOverlongLines) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"0 a\n1 b", {"0 a", "1 b"}},
+      {"0 a\n\n1 b\n", {"0 a"}},
+      {"0 a\n 1 b\n2 c\n", {"0 a"}},
+      {"0 a\n1 " + std::string(197, 'v') + "\n", {"0 a", "1 " + std::string(197, 'v')}},
+      {"0 a\n1 " + std::string(198, 'v') + "\n2 c\n", {"0 a"}},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    std::string line;
+    std::vector<std::string> got;
+    while (nextResultLine(in, line)) got.push_back(line);
+    EXPECT_EQ(got, c.lines) << c.text.substr(0, 20);
+  }
 }
 
 }  // namespace

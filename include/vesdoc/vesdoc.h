@@ -122,6 +122,15 @@ VESDOC_API char* getfilename(char* name);
 // as they were and 2 is returned.
 VESDOC_API int exchangefile(char* src, char* dst);
 
+// --- RTF report builder ---
+
+// Builds one RTF document per result document of the files listed in ..\dot\print.ctr:
+// slot files ..\tem\tem1, ... (listed in ..\dot\print0.ctr), documents ..\tem\doc1.rtf, ...
+// (listed in ..\dot\print1.ctr). format 3 (Chinese concise) reads the "s" templates. 0 when
+// every document was built, 1 after an error message. Needs LocateExe first. The Windows DLL
+// exports it as "@dottortf$qi".
+VESDOC_API int dottortf(int format);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

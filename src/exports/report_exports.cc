@@ -1,6 +1,7 @@
 // Exports of report production: thin, guarded, calling the core.
 #include "exports/guard.h"
 #include "report/installation.h"
+#include "report/rtf_builder.h"
 #include "vesdoc/vesdoc.h"
 
 using vesdoc::exports::guarded;
@@ -17,6 +18,10 @@ VESDOC_API char* getfilename(char* name) {
 VESDOC_API int exchangefile(char* src, char* dst) {
   return guarded(vesdoc::report::kNotMoved,
                  [&] { return vesdoc::report::exchangefile(src, dst); });
+}
+
+VESDOC_API int dottortf(int format) {
+  return guarded(1, [&] { return vesdoc::report::dottortf(format); });
 }
 
 }  // extern "C"

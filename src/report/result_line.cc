@@ -32,4 +32,26 @@ long numberFieldValue(std::string_view field) {
   return value;
 }
 
+LineStatus readBoundedLine(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr || !in.good()) return LineStatus::kEnd;
+  using Traits = std::streambuf::traits_type;
+  for (;;) {
+    const Traits::int_type c = buf->sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+      in.setstate(std::ios::eofbit);
+      return line.empty() ? LineStatus::kEnd : LineStatus::kLine;
+    }
+    if (c == '\n') return LineStatus::kLine;
+    if (line.size() + 1 >= limit) return LineStatus::kTooLong;
+    line.push_back(Traits::to_char_type(c));
+  }
+}
+
+bool nextResultLine(std::istream& in, std::string& line) {
+  if (readBoundedLine(in, line, kResultLineLimit) != LineStatus::kLine) return false;
+  return !line.empty() && line[0] != ' ';
+}
+
 }  // namespace vesdoc::report

@@ -2,6 +2,9 @@
 #ifndef VESDOC_REPORT_RESULT_LINE_H_
 #define VESDOC_REPORT_RESULT_LINE_H_
 
+#include <cstddef>
+#include <istream>
+#include <string>
 #include <string_view>
 
 namespace vesdoc::report {
@@ -24,6 +27,22 @@ long numberFieldValue(std::string_view field);
 inline long lineNumber(std::string_view line) {
   return numberFieldValue(splitAtFirstBlank(line).field);
 }
+
+// Lines of result data files, print lists and control files are read with a fixed limit: a
+// line of kResultLineLimit characters or more is not a line of the format.
+inline constexpr std::size_t kResultLineLimit = 200;
+
+enum class LineStatus { kLine, kTooLong, kEnd };
+
+// Reads the next line, without its newline, into line. A line of limit characters or more gives
+// kTooLong and is left partly unread (so no caller holds an overlong line in memory); kEnd when
+// nothing is left. A last line without a newline is a line.
+LineStatus readBoundedLine(std::istream& in, std::string& line, std::size_t limit);
+
+// The next line of a result data file: false at the end of the file, at an empty line, at a
+// line whose first character is a blank and at a line of kResultLineLimit characters or more;
+// the caller reads no further after false.
+bool nextResultLine(std::istream& in, std::string& line);
 
 }  // namespace vesdoc::report
 
