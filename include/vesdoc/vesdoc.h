@@ -131,6 +131,19 @@ VESDOC_API int exchangefile(char* src, char* dst);
 // exports it as "@dottortf$qi".
 VESDOC_API int dottortf(int format);
 
+// --- Cover page and company names ---
+
+// Writes the cover data ../tem/cover.dat (relative to BIN): its template "xcover.rtf" for
+// format 2 (English), else "cover.rtf", and in slot 3 the company name (Chinese for formats 1
+// and 3, else English). data is not used.
+VESDOC_API void FillCover(char* data, int format);
+// The company names of the installation (dot\company.txt: Chinese line, English line), in
+// buffers of the library that stay valid while it is loaded; "" when not set.
+VESDOC_API char* GetCompanyName(void);
+VESDOC_API char* GetCompanyNameE(void);
+// The edition number, 2024.
+VESDOC_API int GetEditionNo(void);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

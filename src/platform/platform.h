@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace vesdoc::platform {
 
@@ -20,6 +21,53 @@ enum class MessageKind { kError, kWarning, kPlain, kNotice };
 enum class MessageOwner { kActiveWindow, kNone };
 
 enum class FileKind { kAny, kRegular, kDirectory };
+
+// How the user left a modal dialog: its confirm button, its cancel button, or the close box
+// (system menu, Alt+F4: any close that is no button).
+enum class DialogEnd { kOk, kQuit, kClose };
+
+// The report-format dialog: three exclusive format choices inside a frame, a cover check box
+// and two buttons. The core supplies the captions (system code page).
+struct ReportFormatTexts {
+  const char* frame;
+  const char* choices[3];
+  const char* cover;
+  const char* ok;
+  const char* quit;
+};
+
+// The controls' state: checked is the format choice checked (1 to 3), 0 when none is.
+struct ReportFormatState {
+  int checked = 0;
+  bool cover = false;
+};
+
+struct ReportFormatAnswer {
+  ReportFormatState state;  // as the controls stood when the dialog ended
+  DialogEnd end = DialogEnd::kClose;
+};
+
+// The substitute-material dialog: an explanation, a prompt, a drop-down list from which only
+// entries can be chosen (empty until the user picks one) and one confirm button.
+struct SubstituteDialogTexts {
+  const char* caption;
+  const char* explanation;
+  const char* prompt;
+  const char* button;
+};
+
+// What the user does in the substitute-material dialog, told to the core as it happens; text
+// is the list's current text ("" before a pick). The dialog closes only when CloseRequested
+// agrees.
+class SubstituteDialogEvents {
+ public:
+  virtual ~SubstituteDialogEvents() = default;
+  virtual void Picked(const std::string& text) = 0;
+  // The button: true asks the dialog to close (CloseRequested then decides).
+  virtual bool ButtonClicked(const std::string& text) = 0;
+  // Any attempt to close (button, close box, system menu): true lets the dialog close.
+  virtual bool CloseRequested(const std::string& text) = 0;
+};
 
 class Platform {
  public:
@@ -60,6 +108,18 @@ class Platform {
   virtual void ExitProcess(int code) = 0;
 
   virtual void Sleep(unsigned milliseconds) = 0;
+
+  // Shows the report-format dialog modally, its controls set as shown, owned by the active
+  // window; returns how the user left it and the controls' state at that moment.
+  virtual ReportFormatAnswer RunReportFormatDialog(const ReportFormatTexts& texts,
+                                                   const ReportFormatState& shown) = 0;
+
+  // Shows the substitute-material dialog modally with items in its list and reports the
+  // user's actions to events. True when it closed because CloseRequested agreed; false when it
+  // ended without that (no user to ask: no terminal and no scripted actions left).
+  virtual bool RunSubstituteDialog(const SubstituteDialogTexts& texts,
+                                   const std::vector<std::string>& items,
+                                   SubstituteDialogEvents& events) = 0;
 };
 
 // The platform the core uses: Default() unless a test has installed another.
@@ -92,6 +152,15 @@ class Forwarding : public Platform {
   std::string HostProgramPath() override { return target_->HostProgramPath(); }
   void ExitProcess(int code) override { target_->ExitProcess(code); }
   void Sleep(unsigned milliseconds) override { target_->Sleep(milliseconds); }
+  ReportFormatAnswer RunReportFormatDialog(const ReportFormatTexts& texts,
+                                           const ReportFormatState& shown) override {
+    return target_->RunReportFormatDialog(texts, shown);
+  }
+  bool RunSubstituteDialog(const SubstituteDialogTexts& texts,
+                           const std::vector<std::string>& items,
+                           SubstituteDialogEvents& events) override {
+    return target_->RunSubstituteDialog(texts, items, events);
+  }
 
  protected:
   Platform* target() const { return target_; }

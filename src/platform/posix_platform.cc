@@ -1,7 +1,6 @@
 // The POSIX backend: Linux development, the tests and the demo host. Its settings come from the
 // environment, read at each use, so that a test can point it at a fresh installation.
 #include <dirent.h>
-#include <iconv.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/posix_code_page.h"
+#include "platform/posix_dialogs.h"
 #include "platform/posix_paths.h"
 
 namespace vesdoc::platform {
@@ -88,27 +89,6 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
   return false;
 }
 
-std::string GbkToUtf8(const std::string& in) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
-  std::string out(in.size() * 3 + 4, '\0');
-  char* src = const_cast<char*>(in.data());
-  std::size_t srcLeft = in.size();
-  char* dst = &out[0];
-  std::size_t dstLeft = out.size();
-  while (srcLeft > 0) {
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG || dstLeft == 0) break;
-    // Not GBK: pass the byte through and go on.
-    *dst++ = *src++;
-    --srcLeft;
-    --dstLeft;
-  }
-  iconv_close(cd);
-  out.resize(out.size() - dstLeft);
-  return out;
-}
-
 const char* KindWord(MessageKind kind) {
   switch (kind) {
     case MessageKind::kError: return "error";
@@ -144,7 +124,7 @@ class PosixPlatform final : public Platform {
         std::fclose(f);
       }
     }
-    std::string line = "[" + GbkToUtf8(title) + "] " + GbkToUtf8(text) + "\n";
+    std::string line = "[" + gbkToUtf8(title) + "] " + gbkToUtf8(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
   }
@@ -195,6 +175,17 @@ class PosixPlatform final : public Platform {
   }
 
   void ExitProcess(int code) override { std::exit(code); }
+
+  ReportFormatAnswer RunReportFormatDialog(const ReportFormatTexts& texts,
+                                           const ReportFormatState& shown) override {
+    return runReportFormatDialog(texts, shown);
+  }
+
+  bool RunSubstituteDialog(const SubstituteDialogTexts& texts,
+                           const std::vector<std::string>& items,
+                           SubstituteDialogEvents& events) override {
+    return runSubstituteDialog(texts, items, events);
+  }
 
   void Sleep(unsigned milliseconds) override {
     struct timespec ts;

@@ -42,6 +42,23 @@ inline constexpr char kCannotWriteEnding[] =
     ",\n\xC7\xEB\xBC\xEC\xB2\xE9\xB8\xC3\xCE\xC4\xBC\xFE\xCB\xF9\xD4\xDA\xB5\xC4\xC4\xBF\xC2\xBC"
     "\xCA\xC7\xB7\xF1\xB4\xE6\xD4\xDA\xA1\xA3";
 
+// The report-format dialog.
+// 计算书格式：
+inline constexpr char kSheetStyle[] = "\xBC\xC6\xCB\xE3\xCA\xE9\xB8\xF1\xCA\xBD\xA3\xBA";
+// 中文正式计算书
+inline constexpr char kSheetChoice1[] = "\xD6\xD0\xCE\xC4\xD5\xFD\xCA\xBD\xBC\xC6\xCB\xE3\xCA\xE9";
+// 英文计算书
+inline constexpr char kSheetChoice2[] = "\xD3\xA2\xCE\xC4\xBC\xC6\xCB\xE3\xCA\xE9";
+// 中文简明格式计算书
+inline constexpr char kSheetChoice3[] =
+    "\xD6\xD0\xCE\xC4\xBC\xF2\xC3\xF7\xB8\xF1\xCA\xBD\xBC\xC6\xCB\xE3\xCA\xE9";
+// "   打印封面" (three blanks first)
+inline constexpr char kSheetWithcover[] = "   \xB4\xF2\xD3\xA1\xB7\xE2\xC3\xE6";
+// "确  认" (two blanks)
+inline constexpr char kSheetOk[] = "\xC8\xB7  \xC8\xCF";
+// "放  弃" (two blanks)
+inline constexpr char kSheetQuit[] = "\xB7\xC5  \xC6\xFA";
+
 }  // namespace vesdoc::report::text
 
 #endif  // VESDOC_REPORT_TEXTS_H_

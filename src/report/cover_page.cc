@@ -1,0 +1,67 @@
+#include "report/cover_page.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+#include "report/sheet.h"
+
+namespace vesdoc::report {
+namespace {
+
+char g_companyName[kCompanyBufferSize];
+char g_companyNameE[kCompanyBufferSize];
+
+// Copies at most kCompanyNameMax bytes of line into buf, never half a double-byte character.
+void storeName(const std::string& line, char* buf) {
+  std::size_t n = 0;
+  while (n < line.size()) {
+    std::size_t width =
+        platform::IsLeadByte(static_cast<unsigned char>(line[n])) && n + 1 < line.size() ? 2 : 1;
+    if (n + width > kCompanyNameMax) break;
+    n += width;
+  }
+  std::memcpy(buf, line.data(), n);
+  buf[n] = '\0';
+}
+
+void loadCompanyNames() {
+  char root[kCompanyBufferSize];
+  readProfileKey(kInstallRootKey, root, sizeof root);
+  std::string path = std::string(root) + kCompanyFile;
+  platform::TextInput in(path.c_str());
+  std::string chinese, english;
+  if (in.is_open()) {
+    std::getline(in, chinese);
+    std::getline(in, english);
+  }
+  storeName(chinese, g_companyName);
+  storeName(english, g_companyNameE);
+}
+
+}  // namespace
+
+char* GetCompanyName() {
+  loadCompanyNames();
+  return g_companyName;
+}
+
+char* GetCompanyNameE() {
+  if (g_companyName[0] == '\0') loadCompanyNames();
+  return g_companyNameE;
+}
+
+int GetEditionNo() { return kEditionNo; }
+
+void FillCover(const char*, int format) {
+  bool chinese = format == kFormatChineseFormal || format == kFormatChineseConcise;
+  std::string name = chinese ? GetCompanyName() : GetCompanyNameE();
+  platform::TextOutput out(kCoverData);
+  out << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
+  out << "3 " << name << '\n';
+  out.close();
+}
+
+}  // namespace vesdoc::report
