@@ -72,12 +72,12 @@ struct m71 {
 #if VESDOC_M71_HOST_PREFIX > 0
   unsigned char hostPrefix[VESDOC_M71_HOST_PREFIX];
 #endif
-  float chartCurveValue;     // written by valueab on every call
-  int32_t hostMember;        // the hosts' own, never touched
-  float designTemperature;   // read by mat, matForColumn
-  int32_t chartTable;        // 1, 2 or 3 (2: tubes)
-  float thickness;           // read by mat only
-  int32_t noCreepCap;        // 0: apply the creep-temperature cap
+  float chartCurveValue;    // written by valueab on every call
+  int32_t hostMember;       // the hosts' own, never touched
+  float designTemperature;  // read by mat, matForColumn
+  int32_t chartTable;       // 1, 2 or 3 (2: tubes)
+  float thickness;          // read by mat only
+  int32_t noCreepCap;       // 0: apply the creep-temperature cap
 };
 
 static_assert(offsetof(m71, chartCurveValue) == VESDOC_M71_HOST_PREFIX + 0, "m71 layout");
@@ -143,6 +143,22 @@ VESDOC_API char* GetCompanyName(void);
 VESDOC_API char* GetCompanyNameE(void);
 // The edition number, 2024.
 VESDOC_API int GetEditionNo(void);
+// --- Text-file utilities, preview and clean-up ---
+
+// Writes the current drive and directory ("D:\Suite\BIN", "C:\" at a root) into buf (room for
+// 256 bytes) and returns buf.
+VESDOC_API char* getdirectory(char* buf);
+// Writes the lines of first and then of second into output (which may be either of them). A
+// missing input adds no lines; a line of more than 199 characters ends the copying of its file.
+// Always 0.
+VESDOC_API int mergefile(char* first, char* second, char* output);
+// Appends the lines of source to target (created when missing); a line of more than 299
+// characters ends the copying. A file given as its own source is left as it is.
+VESDOC_API void cpf(char* target, char* source);
+// Writes title and fileName into the display file and starts the preview program of BIN.
+VESDOC_API void displayResult(char* title, char* fileName);
+// Deletes the hosts' temporary result files vq4.* in tem of the installation root.
+VESDOC_API void DelTempFile(void);
 
 #ifdef __cplusplus
 }  // extern "C"

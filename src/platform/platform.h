@@ -68,6 +68,9 @@ class SubstituteDialogEvents {
   // Any attempt to close (button, close box, system menu): true lets the dialog close.
   virtual bool CloseRequested(const std::string& text) = 0;
 };
+// Show commands of a started program (the Windows SW_ values).
+inline constexpr int kShowNormal = 5;       // SW_SHOW
+inline constexpr int kShowMinNoActive = 7;  // SW_SHOWMINNOACTIVE
 
 class Platform {
  public:
@@ -88,12 +91,20 @@ class Platform {
   // The runtime's _chdrive (0 = A) and _chdir. False when the drive or directory is not there.
   virtual bool SetCurrentDrive(int drive) = 0;
   virtual bool ChangeDirectory(const char* path) = 0;
+  // The runtime's _getdrive, as a number (A = 0).
+  virtual int CurrentDrive() = 0;
+  // The runtime's _getdcwd: the current directory of drive (A = 0) as a full Windows path
+  // ("D:\Suite\BIN", "C:\" at a root). False when it cannot be read.
+  virtual bool CurrentDirectory(int drive, std::string* path) = 0;
 
   // Opens a file in binary mode with a C mode string ("rb", "wb", "ab", "r+b"); nullptr on
   // failure. Text mode is layered on top of this by text_file.h, the same on every backend.
   virtual std::FILE* OpenFile(const char* path, const char* mode) = 0;
   virtual bool RemoveFile(const char* path) = 0;
   virtual bool Exists(const char* path, FileKind kind) = 0;
+  // True when both names reach one existing file, however they are spelt (Win32: same volume
+  // and file index).
+  virtual bool SameFile(const char* a, const char* b) = 0;
 
   // CharUpperBuffA / CharLowerBuffA over n bytes in place: only single-byte letters change, a
   // double-byte character (lead and trail byte) is left alone.
@@ -120,6 +131,9 @@ class Platform {
   virtual bool RunSubstituteDialog(const SubstituteDialogTexts& texts,
                                    const std::vector<std::string>& items,
                                    SubstituteDialogEvents& events) = 0;
+  // WinExec: starts the program of a command line (program, then its arguments) and returns at
+  // once without waiting for it. True when the program was started (WinExec's result above 31).
+  virtual bool StartProgram(const char* commandLine, int show) = 0;
 };
 
 // The platform the core uses: Default() unless a test has installed another.
@@ -142,11 +156,16 @@ class Forwarding : public Platform {
   }
   bool SetCurrentDrive(int drive) override { return target_->SetCurrentDrive(drive); }
   bool ChangeDirectory(const char* path) override { return target_->ChangeDirectory(path); }
+  int CurrentDrive() override { return target_->CurrentDrive(); }
+  bool CurrentDirectory(int drive, std::string* path) override {
+    return target_->CurrentDirectory(drive, path);
+  }
   std::FILE* OpenFile(const char* path, const char* mode) override {
     return target_->OpenFile(path, mode);
   }
   bool RemoveFile(const char* path) override { return target_->RemoveFile(path); }
   bool Exists(const char* path, FileKind kind) override { return target_->Exists(path, kind); }
+  bool SameFile(const char* a, const char* b) override { return target_->SameFile(a, b); }
   void UpperCase(char* text, std::size_t n) override { target_->UpperCase(text, n); }
   void LowerCase(char* text, std::size_t n) override { target_->LowerCase(text, n); }
   std::string HostProgramPath() override { return target_->HostProgramPath(); }
@@ -160,6 +179,9 @@ class Forwarding : public Platform {
                            const std::vector<std::string>& items,
                            SubstituteDialogEvents& events) override {
     return target_->RunSubstituteDialog(texts, items, events);
+  }
+  bool StartProgram(const char* commandLine, int show) override {
+    return target_->StartProgram(commandLine, show);
   }
 
  protected:

@@ -126,6 +126,51 @@ std::string PosixPaths::Resolve(const char* path) {
   return base;
 }
 
+namespace {
+
+// The real path, symbolic links resolved; empty when it does not exist.
+std::string RealPath(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return std::string();
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
+// The Windows form of real directory dir on drive whose root is real directory root.
+bool BelowRoot(const std::string& root, const std::string& dir, int drive, std::string* path) {
+  if (root.empty() || dir.empty()) return false;
+  std::string rest;
+  if (dir != root) {
+    std::string prefix = root == "/" ? root : root + "/";
+    if (dir.compare(0, prefix.size(), prefix) != 0) return false;
+    rest = dir.substr(prefix.size());
+  }
+  for (char& c : rest) {
+    if (c == '/') c = '\\';
+  }
+  *path = std::string(1, static_cast<char>('A' + drive)) + ":\\" + rest;
+  return true;
+}
+
+}  // namespace
+
+int PosixPaths::CurrentDrive() {
+  if (currentDrive_ >= 0) return currentDrive_;
+  std::string cwd = RealPath(CurrentNativeDirectory());
+  std::string ignored;
+  for (int drive = 0; drive < 26; ++drive) {
+    if (BelowRoot(RealPath(DriveRoot(drive)), cwd, drive, &ignored)) return drive;
+  }
+  return 2;
+}
+
+bool PosixPaths::WindowsDirectory(int drive, std::string* path) {
+  if (drive < 0 || drive >= 26) return false;
+  std::string dir = drive == CurrentDrive() ? CurrentNativeDirectory() : DriveDirectory(drive);
+  return BelowRoot(RealPath(DriveRoot(drive)), RealPath(dir), drive, path);
+}
+
 bool PosixPaths::SetCurrentDrive(int drive) {
   if (drive < 0 || drive >= 26) return false;
   struct stat st;

@@ -18,6 +18,12 @@ class PosixPaths {
   bool ChangeDirectory(const char* path);
   // -1 until a drive has been made current.
   int currentDrive() const { return currentDrive_; }
+  // The drive made current, or before that the mapped drive that holds the process's directory
+  // (C: when none does).
+  int CurrentDrive();
+  // The current directory of drive as a Windows path, the names spelt as stored ("C:\Suite\BIN");
+  // false when the drive is not mapped or the directory lies outside it.
+  bool WindowsDirectory(int drive, std::string* path);
 
  private:
   static std::string DriveRoot(int drive);

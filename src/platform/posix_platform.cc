@@ -16,6 +16,7 @@
 #include "platform/posix_code_page.h"
 #include "platform/posix_dialogs.h"
 #include "platform/posix_paths.h"
+#include "platform/posix_spawn.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -73,7 +74,8 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       std::size_t close = line.find(']');
-      inSection = close != std::string::npos && EqualNoCase(Trim(line.substr(1, close - 1)), section);
+      inSection =
+          close != std::string::npos && EqualNoCase(Trim(line.substr(1, close - 1)), section);
       continue;
     }
     if (!inSection) continue;
@@ -91,10 +93,14 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
 
 const char* KindWord(MessageKind kind) {
   switch (kind) {
-    case MessageKind::kError: return "error";
-    case MessageKind::kWarning: return "warning";
-    case MessageKind::kPlain: return "plain";
-    case MessageKind::kNotice: return "notice";
+    case MessageKind::kError:
+      return "error";
+    case MessageKind::kWarning:
+      return "warning";
+    case MessageKind::kPlain:
+      return "plain";
+    case MessageKind::kNotice:
+      return "notice";
   }
   return "plain";
 }
@@ -130,8 +136,10 @@ class PosixPlatform final : public Platform {
   }
 
   bool SetCurrentDrive(int drive) override { return paths_.SetCurrentDrive(drive); }
-  bool ChangeDirectory(const char* path) override {
-    return paths_.ChangeDirectory(path);
+  bool ChangeDirectory(const char* path) override { return paths_.ChangeDirectory(path); }
+  int CurrentDrive() override { return paths_.CurrentDrive(); }
+  bool CurrentDirectory(int drive, std::string* path) override {
+    return paths_.WindowsDirectory(drive, path);
   }
 
   std::FILE* OpenFile(const char* path, const char* mode) override {
@@ -156,11 +164,22 @@ class PosixPlatform final : public Platform {
     struct stat st;
     if (::stat(paths_.Resolve(path).c_str(), &st) != 0) return false;
     switch (kind) {
-      case FileKind::kAny: return true;
-      case FileKind::kRegular: return S_ISREG(st.st_mode);
-      case FileKind::kDirectory: return S_ISDIR(st.st_mode);
+      case FileKind::kAny:
+        return true;
+      case FileKind::kRegular:
+        return S_ISREG(st.st_mode);
+      case FileKind::kDirectory:
+        return S_ISDIR(st.st_mode);
     }
     return false;
+  }
+
+  bool SameFile(const char* a, const char* b) override {
+    if (a == nullptr || b == nullptr || *a == '\0' || *b == '\0') return false;
+    struct stat sa, sb;
+    return ::stat(paths_.Resolve(a).c_str(), &sa) == 0 &&
+           ::stat(paths_.Resolve(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
   }
 
   void UpperCase(char* text, std::size_t n) override { FoldCase(text, n, true); }
@@ -195,6 +214,17 @@ class PosixPlatform final : public Platform {
     }
   }
 
+  // The show command has no meaning here.
+  bool StartProgram(const char* commandLine, int) override {
+    if (commandLine == nullptr) return false;
+    std::vector<std::string> words = splitCommandLine(commandLine);
+    if (words.empty()) return false;
+    std::string program = ProgramFile(words[0]);
+    if (program.empty()) return false;
+    words[0] = program;
+    return spawnDetached(program, words);
+  }
+
  private:
   static void FoldCase(char* text, std::size_t n, bool upper) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -206,6 +236,12 @@ class PosixPlatform final : public Platform {
       if (upper && c >= 'a' && c <= 'z') text[i] = static_cast<char>(c - 'a' + 'A');
       if (!upper && c >= 'A' && c <= 'Z') text[i] = static_cast<char>(c - 'A' + 'a');
     }
+  }
+
+  // A bare name is looked up on PATH; anything with a drive or a separator is a Windows path.
+  std::string ProgramFile(const std::string& name) {
+    if (name.find_first_of("\\/:") == std::string::npos) return findOnPath(name);
+    return executableAt(paths_.Resolve(name.c_str()));
   }
 
   PosixPaths paths_;

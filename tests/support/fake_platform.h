@@ -20,6 +20,11 @@ struct RecordedMessage {
   platform::MessageOwner owner;
 };
 
+struct RecordedStart {
+  std::string commandLine;
+  int show;
+};
+
 class FakePlatform : public platform::Forwarding {
  public:
   FakePlatform() : Forwarding(platform::Platform::Default()) {}
@@ -30,6 +35,11 @@ class FakePlatform : public platform::Forwarding {
   }
   void ExitProcess(int code) override { exits.push_back(code); }
   void Sleep(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
+  // Program starts are recorded, not run; startsSucceed scripts their result.
+  bool StartProgram(const char* commandLine, int show) override {
+    programStarts.push_back({commandLine, show});
+    return startsSucceed;
+  }
 
   // Each dialog shown plays the next script of its kind, words as in VESDOC_REPORT_FORMAT and
   // VESDOC_SUBSTITUTE; with no script left it is played as an empty one (nobody answers).
@@ -74,6 +84,8 @@ class FakePlatform : public platform::Forwarding {
   std::vector<RecordedMessage> messages;
   std::vector<int> exits;
   std::vector<unsigned> sleeps;
+  std::vector<RecordedStart> programStarts;
+  bool startsSucceed = true;
 
   std::deque<std::string> reportFormatScripts;
   std::deque<std::string> substituteScripts;

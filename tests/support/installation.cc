@@ -116,6 +116,16 @@ std::string Installation::mapDrive(char letter, const std::string& folder) const
   return target;
 }
 
+bool Installation::writeRecordingProgram(const std::string& relative,
+                                         const std::string& marker) const {
+  // Written aside and renamed, so the marker never appears half written.
+  std::string target = "'" + path(marker) + "'";
+  write(relative, "#!/bin/sh\nprintf '%s\\n' \"$*\" > " + target + ".part && mv " + target +
+                      ".part " + target + "\n");
+  fs::permissions(path(relative), fs::perms::owner_all, fs::perm_options::add);
+  return true;
+}
+
 std::string Installation::messageLog() const { return slurp(base_ + "/messages.log", ""); }
 
 void Installation::enterBin() const {

@@ -7,7 +7,6 @@
 
 #include <string>
 
-
 namespace vesdoc::testing {
 
 class Installation {
@@ -40,6 +39,11 @@ class Installation {
 
   // Makes BIN the current drive and directory, as LocateExe leaves them.
   void enterBin() const;
+
+  // Writes a stand-in program at relative that, when run, writes its arguments separated by
+  // blanks and a line end into the file marker (relative too). False where the build cannot
+  // make one.
+  bool writeRecordingProgram(const std::string& relative, const std::string& marker) const;
 
   // The message boxes written to the message log so far.
   std::string messageLog() const;

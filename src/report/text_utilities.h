@@ -1,0 +1,49 @@
+// Small text-file utilities, the preview hand-off and the clean-up of the hosts' temporary
+// result files. None of them reports a failure.
+#ifndef VESDOC_REPORT_TEXT_UTILITIES_H_
+#define VESDOC_REPORT_TEXT_UTILITIES_H_
+
+#include <cstddef>
+
+namespace vesdoc::report {
+
+inline constexpr std::size_t kDirectoryBufferSize = 256;
+// Longest line that mergefile and cpf copy; a longer line ends the copying of its file (the
+// lines before it are kept, it and the ones after it are dropped).
+inline constexpr std::size_t kMergeLineMax = 199;
+inline constexpr std::size_t kAppendLineMax = 299;
+// Longest installation root with which DelTempFile still deletes anything: root +
+// "\tem\vq4.xxx" stays within 99 characters.
+inline constexpr std::size_t kTempRootMax = 87;
+inline constexpr std::size_t kTempFileCount = 86;
+
+inline constexpr char kMergeScratch[] = "../tem/merge";
+inline constexpr char kDisplayFile[] = "..\\tem\\display";
+inline constexpr char kPreviewProgram[] = "..\\bin\\preview.exe";
+
+// Writes "X:\" and the current directory of the current drive into buf (room for 256 bytes) and
+// returns buf. A directory that cannot be read, or whose path would not fit, adds nothing.
+char* getdirectory(char* buf);
+
+// Writes the lines of first, then those of second, into output (which may be either input),
+// through the scratch file "../tem/merge", which is gone afterwards. A missing input adds no
+// lines. When the scratch file cannot be created or written, output is left untouched.
+// Always 0.
+int mergefile(const char* first, const char* second, const char* output);
+
+// Appends the lines of source to target (created when missing). When both names reach the same
+// file nothing is appended and the file is kept as it is.
+void cpf(const char* target, const char* source);
+
+// Writes title, a line end and fileName into "..\tem\display" and starts the preview program
+// without waiting for it.
+void displayResult(const char* title, const char* fileName);
+
+// Deletes the hosts' 86 temporary result files in the installation root's tem folder:
+// vq4.m01 ... vq4.m32, vq4.x01 ... vq4.x32, vq4.pq1 ... vq4.p11, vq4.eq1 ... vq4.e11. A root longer
+// than 87 characters deletes nothing, since cutting it would name another folder.
+void DelTempFile();
+
+}  // namespace vesdoc::report
+
+#endif  // VESDOC_REPORT_TEXT_UTILITIES_H_
