@@ -287,6 +287,9 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
     showError(text::kTemplatePrefix + path + text::kTemplateMissing, platform::MessageOwner::kNone);
     return false;
   }
+  // Both files move in whole blocks of our own: stdio's buffers would only copy them again.
+  std::setvbuf(tmpl.get(), nullptr, _IONBF, 0);
+  std::setvbuf(built.get(), nullptr, _IONBF, 0);
   DocumentWriter out(built.get());
   copyTemplate(tmpl.get(), out);
   const bool written = out.finish();

@@ -1,0 +1,128 @@
+// dottortf on a 5 MB template holding 10 000 slot markers, against a plain block copy of the
+// same bytes in the same run; the ratio of the two is printed at the end (target: 1.5 or less).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.h"
+#include "support/installation.h"
+#include "vesdoc/vesdoc.h"
+
+namespace {
+
+using vesdoc::testing::FakePlatform;
+using vesdoc::testing::Installation;
+using vesdoc::testing::ScopedPlatform;
+
+constexpr std::size_t kTemplateBytes = 5 << 20;
+constexpr int kMarkers = 10000;
+constexpr int kSlots = 999;
+
+// RTF-like text with a marker every kTemplateBytes / kMarkers bytes, cycling through the slots.
+std::string makeTemplate() {
+  const std::string line = "\\par\\pard\\qj\\f1\\fs21 {\\cf1 calculation text } ";
+  std::string filler;
+  while (filler.size() < kTemplateBytes / kMarkers - 6) filler += line;
+  filler.resize(kTemplateBytes / kMarkers - 6);
+  std::string out = "{\\rtf1\\ansi\\ansicpg936 ";
+  out.reserve(kTemplateBytes);
+  for (int m = 0; m < kMarkers; ++m) {
+    char marker[8];
+    std::snprintf(marker, sizeof marker, "$$$%03d", m % kSlots + 1);
+    out += filler;
+    out += marker;
+  }
+  out.resize(kTemplateBytes - 1, ' ');
+  return out + "}";
+}
+
+struct Sample {
+  Sample() {
+    std::string data = "0 big.rtf\r\n";
+    for (int k = 1; k <= kSlots; ++k) data += std::to_string(k) + " 1234.56 MPa\r\n";
+    inst.write("tem/big.m01", data);
+    inst.write("dot/print.ctr", "..\\tem\\big.m01");
+    inst.write("dot/big.rtf", makeTemplate());
+    inst.enterBin();
+  }
+  Installation inst;
+  FakePlatform fake;
+  ScopedPlatform scoped{&fake};
+};
+
+Sample& sample() {
+  static Sample s;
+  return s;
+}
+
+void BM_Dottortf(benchmark::State& state) {
+  Sample& s = sample();
+  for (auto _ : state) {
+    if (dottortf(1) != 0) state.SkipWithError("dottortf failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kTemplateBytes));
+  if (!s.fake.messages.empty()) state.SkipWithError("unexpected message");
+}
+BENCHMARK(BM_Dottortf)->Unit(benchmark::kMillisecond);
+
+// The same bytes copied block by block with the C library, nothing else.
+void BM_BlockCopy(benchmark::State& state) {
+  Sample& s = sample();
+  const std::string from = s.inst.path("dot/big.rtf");
+  const std::string to = s.inst.path("tem/copy.rtf");
+  std::vector<char> block(1 << 16);
+  for (auto _ : state) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    std::size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), in)) > 0)
+      std::fwrite(block.data(), 1, n, out);
+    std::fclose(out);
+    std::fclose(in);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kTemplateBytes));
+}
+BENCHMARK(BM_BlockCopy)->Unit(benchmark::kMillisecond);
+
+// Prints the time of dottortf over the time of the block copy after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      if (run.run_type != Run::RT_Iteration) continue;
+      if (name.rfind("BM_Dottortf", 0) == 0)
+        builder_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      if (name.rfind("BM_BlockCopy", 0) == 0)
+        copy_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (copy_.real > 0 && copy_.cpu > 0) {
+      std::printf("dottortf / block copy: %.2f real time, %.2f CPU time (target 1.5 or less)\n",
+                  builder_.real / copy_.real, builder_.cpu / copy_.cpu);
+    }
+  }
+
+ private:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
+  Times builder_;
+  Times copy_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
