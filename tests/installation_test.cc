@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/gbk.h"
 #include "support/fixture.h"
+#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {
@@ -25,8 +25,7 @@ class LocateExeTest : public InstallationTest {
   void leaveBin() { ASSERT_EQ(::chdir(inst.base().c_str()), 0); }
   void expectNotInstalled() {
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text,
-              gbk("没有找到本软件的安装路径, 请正确安装本软件后再运行 。"));
+    EXPECT_EQ(fake.messages[0].text, gbk("没有找到本软件的安装路径, 请正确安装本软件后再运行 。"));
     EXPECT_EQ(fake.messages[0].title, gbk("错误信息"));
     EXPECT_EQ(fake.messages[0].kind, platform::MessageKind::kWarning);
     EXPECT_EQ(fake.messages[0].owner, platform::MessageOwner::kActiveWindow);
@@ -76,11 +75,16 @@ TEST(GetFileNameTest, StemRules) {
   struct Case {
     std::string name, stem;
   } cases[] = {
-      {"C:\\WORK\\V1.DAT", "C:\\WORK\\V1"}, {"C:\\A.B\\V1.DAT", "C:\\A"},
-      {"ABCDEFGH", "ABCD"},                 {"ABCD", ""},
-      {"AB", ""},                           {"", ""},
-      {"VESSEL.M01X", "VESSEL"},            {"ABCDEFGH.X", "ABCDEF"},
-      {"ABCDE", "A"},                       {std::string(300, 'n'), std::string(255, 'n')},
+      {"C:\\WORK\\V1.DAT", "C:\\WORK\\V1"},
+      {"C:\\A.B\\V1.DAT", "C:\\A"},
+      {"ABCDEFGH", "ABCD"},
+      {"ABCD", ""},
+      {"AB", ""},
+      {"", ""},
+      {"VESSEL.M01X", "VESSEL"},
+      {"ABCDEFGH.X", "ABCDEF"},
+      {"ABCDE", "A"},
+      {std::string(300, 'n'), std::string(255, 'n')},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(::getfilename(const_cast<char*>(c.name.c_str())), c.stem) << c.name;

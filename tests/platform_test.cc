@@ -1,13 +1,14 @@
+#include "platform/platform.h"
+
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "platform/platform.h"
 #include "platform/text_file.h"
-#include "support/gbk.h"
 #include "support/fixture.h"
+#include "support/gbk.h"
 
 namespace vesdoc::testing {
 namespace {
@@ -105,13 +106,22 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
 
 TEST(CaseTest, UpperCasingLeavesDoubleByteCharactersAlone) {
   // 81 61 is one GBK character whose trail byte reads as 'a'; D6 D0 is 中.
-  std::string text = "c:\\ab\x81" "a" "cd\xD6\xD0z";
+  std::string text =
+      "c:\\ab\x81"
+      "a"
+      "cd\xD6\xD0z";
   std::string upper = text;
   Current()->UpperCase(&upper[0], upper.size());
-  EXPECT_EQ(upper, "C:\\AB\x81" "a" "CD\xD6\xD0Z");
+  EXPECT_EQ(upper,
+            "C:\\AB\x81"
+            "a"
+            "CD\xD6\xD0Z");
   std::string lower = upper;
   Current()->LowerCase(&lower[0], lower.size());
-  EXPECT_EQ(lower, "c:\\ab\x81" "a" "cd\xD6\xD0z");
+  EXPECT_EQ(lower,
+            "c:\\ab\x81"
+            "a"
+            "cd\xD6\xD0z");
 }
 
 class TextFileTest : public InstallationTest {};
@@ -170,7 +180,9 @@ TEST(MessageLogTest, MessagesAreLoggedAsRawBytes) {
                                                 platform::MessageOwner::kActiveWindow);
   platform::Platform::Default()->ShowMessageBox("b", "t", platform::MessageKind::kNotice,
                                                 platform::MessageOwner::kNone);
-  EXPECT_EQ(inst.messageLog(), "warning\x1f" + title + "\x1ftext 1\x1enotice\x1ft\x1f" "b\x1e");
+  EXPECT_EQ(inst.messageLog(), "warning\x1f" + title +
+                                   "\x1ftext 1\x1enotice\x1ft\x1f"
+                                   "b\x1e");
 }
 
 }  // namespace
