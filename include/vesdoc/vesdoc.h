@@ -160,6 +160,14 @@ VESDOC_API void displayResult(char* title, char* fileName);
 // Deletes the hosts' temporary result files vq4.* in tem of the installation root.
 VESDOC_API void DelTempFile(void);
 
+// --- Substitute material ---
+
+// When materialName has no external-pressure chart (not in ../data/abvalue.dat, not as name +
+// "#" in the user chart table), lets the user pick a substitute from abvalue.dat in a modal
+// dialog and writes it to substitute (room for 20 bytes). Left alone when the material has a
+// chart or no choice was made. owner (the host's form object) is not used.
+VESDOC_API void GetSubMat(void* owner, char* materialName, char* substitute);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
