@@ -4,9 +4,12 @@
 
 #include "vesdoc/vesdoc.h"
 
+void demoStiffener();
+
 int main() {
   LocateExe();
   char name[] = "C:\\SUITE\\WORK\\VESSEL1.DAT";
   std::printf("stem of %s: %s\n", name, getfilename(name));
+  demoStiffener();
   return 0;
 }

@@ -168,6 +168,22 @@ VESDOC_API void DelTempFile(void);
 // chart or no choice was made. owner (the host's form object) is not used.
 VESDOC_API void GetSubMat(void* owner, char* materialName, char* substitute);
 
+// --- Stiffener section tables ---
+
+// stiff::stiff1: the section sectionName of section type 1 to 10 in optype1.dat of the data
+// root: its number 1 into self->sectionValue1, numbers 2 to 6 into *column2 ... *column6. With
+// no line of that name the type's last line stays; type 11 (or any other) and a missing file
+// write nothing. Windows export "@stiff@stiff1$qipcpft3t3t3t3".
+VESDOC_API void stiff_stiff1(struct stiff* self, int sectionType, char* sectionName, float* column2,
+                             float* column3, float* column4, float* column5, float* column6);
+// stiff::stiff2: the section sectionName of ../data/optype2.dat: number 1 into
+// self->sectionValue1, 2 to 7 into *column2 ... *column7, 8 to 11 into self->sectionValue8 ...
+// sectionValue11; with no such section the file's last one stays. reserved is not read.
+// Windows export "@stiff@stiff2$qipcpft3t3t3t3t3".
+VESDOC_API void stiff_stiff2(struct stiff* self, int reserved, char* sectionName, float* column2,
+                             float* column3, float* column4, float* column5, float* column6,
+                             float* column7);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
