@@ -135,5 +135,26 @@ TEST_F(ExchangeFileTest, LosesNoText) {
   EXPECT_EQ(inst.read("tem/dst"), longLine + "\r\nx\x1Ay\rz\r\n");
 }
 
+// A source that opens but fails when read (here a folder opened as a file).
+class FailingReads : public FakePlatform {
+ public:
+  explicit FailingReads(std::string folder) : folder_(std::move(folder)) {}
+  std::FILE* OpenFile(const char* path, const char* mode) override {
+    if (std::strcmp(path, "broken") == 0) return std::fopen(folder_.c_str(), "rb");
+    return FakePlatform::OpenFile(path, mode);
+  }
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(ExchangeFileTest, ReadErrorIsNotTakenForTheEndOfTheSource) {
+  FailingReads failing(inst.path("tem"));
+  ScopedPlatform scoped(&failing);
+  inst.write("tem/dst", "user data\r\n");
+  EXPECT_EQ(exchange("broken", "..\\tem\\dst"), report::kNotMoved);
+  EXPECT_EQ(inst.read("tem/dst"), "user data\r\n");
+}
+
 }  // namespace
 }  // namespace vesdoc::testing

@@ -184,6 +184,29 @@ VESDOC_API void stiff_stiff2(struct stiff* self, int reserved, char* sectionName
                              float* column3, float* column4, float* column5, float* column6,
                              float* column7);
 
+// --- Language conversion and companion text swap ---
+// A result data file (lines "N text"; a 0-line names the report template) is converted in
+// place; BIN of the installation must be current. A file that cannot be converted whole (it
+// cannot be read, no scratch file in tem, a line that would grow past 199 characters) is left
+// as it was.
+
+// Prepares a result data file for the English format: fixed words translated, empty lines and
+// leading blanks removed, template names given the prefix "x".
+VESDOC_API void ToEnglishRtf(char* file);
+// The same for the Chinese formats: words translated back, the "x" of template names removed.
+VESDOC_API void ToChineseRtf(char* file);
+// Sets the text of the occurrence-th line (from 1) with this slot number and of every later
+// one; calls LocateExe after opening file and writes it back relative to BIN.
+VESDOC_API void ChangeText(char* file, int slot, char* text, int occurrence);
+// A material name without its suffix ("(正火)", "(热轧)", "(层板)", "有缝"), in a 20-byte
+// static buffer overwritten by the next call.
+VESDOC_API char* checkChinese(char* name);
+// Swaps the texts of the companion file (same stem, suffix "x" and the 2nd and 3rd characters
+// of the result suffix) into the result data file and the former texts into the companion,
+// turning its language code over. Both files are left as they were when the swap cannot be
+// done whole.
+VESDOC_API void ModifyDataFile(char* file);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <cstring>
+#include <ios>
 
 #include "platform/platform.h"
 
@@ -34,6 +35,9 @@ TextBuf::int_type TextBuf::underflow() {
   // Read raw bytes and fold each CR LF into LF. A CR at the end of the block needs one byte of
   // look-ahead, taken with getc/ungetc.
   std::size_t n = std::fread(in_, 1, kBufSize - 1, file_);
+  // A read error must not look like the end of the file, or a caller would take a file cut
+  // short for the whole one: the stream turns the exception into badbit.
+  if (n == 0 && std::ferror(file_)) throw std::ios_base::failure("read error");
   if (n == 0) return traits_type::eof();
   if (in_[n - 1] == '\r') {
     int next = std::getc(file_);

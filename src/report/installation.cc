@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -19,18 +20,19 @@ char* initFileNameBuffer() { return new char[kStemBufferSize](); }
 // Allocated when the library is loaded, kept for its lifetime.
 char* const g_stemBuffer = initFileNameBuffer();
 
-void notInstalled() {
+bool notInstalled() {
   platform::Platform* p = platform::Current();
   p->ShowMessageBox(text::kNotInstalled, text::kErrorTitle, platform::MessageKind::kWarning,
                     platform::MessageOwner::kActiveWindow);
   p->ExitProcess(0);
+  return false;
 }
 
 }  // namespace
 
 char* rootBuffer() { return g_rootBuffer; }
 
-void LocateExe() {
+bool LocateExe() {
   platform::Platform* p = platform::Current();
   readProfileKey(kInstallRootKey, g_rootBuffer, kRootBufferSize);
   if (std::strcmp(g_rootBuffer, kProfileDefault) == 0) return notInstalled();
@@ -44,6 +46,7 @@ void LocateExe() {
   std::string bin = std::string(g_rootBuffer) + "\\BIN";
   std::snprintf(g_rootBuffer, kRootBufferSize, "%s", bin.c_str());
   p->ChangeDirectory(bin.c_str());
+  return true;
 }
 
 char* getfilename(const char* name) {
@@ -62,15 +65,17 @@ int exchangefile(const char* src, const char* dst) {
   if (std::strcmp(src, dst) == 0) return kSameName;
   platform::TextInput in(src);
   if (!in.is_open()) return kNotMoved;
+  // Read the source whole before the target is emptied, so a read error costs neither file.
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  const bool readWhole = in.eof() && !in.bad();
+  in.close();
+  if (!readWhole) return kNotMoved;
   platform::TextOutput out(dst);
   if (!out.is_open()) return kNotMoved;
-  std::string line;
-  while (std::getline(in, line)) {
-    out << line << '\n';
-  }
-  bool readWhole = in.eof() && !in.bad();
-  in.close();
-  if (!out.close() || !readWhole) return kNotMoved;
+  for (const std::string& l : lines) out << l << '\n';
+  if (!out.close()) return kNotMoved;
   platform::Current()->RemoveFile(src);
   return kMoved;
 }

@@ -13,8 +13,9 @@ inline constexpr std::size_t kStemBufferSize = 256;
 char* rootBuffer();
 
 // Makes <installation root>\BIN the current drive and directory; a missing root or one that
-// does not begin with a drive letter shows an error message and ends the host process.
-void LocateExe();
+// does not begin with a drive letter shows an error message and ends the host process. False
+// when it ended the process (a test platform returns from the exit), so callers stop there.
+bool LocateExe();
 
 // The stem of name, in the static stem buffer (overwritten by the next call).
 char* getfilename(const char* name);

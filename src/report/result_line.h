@@ -44,6 +44,12 @@ LineStatus readBoundedLine(std::istream& in, std::string& line, std::size_t limi
 // the caller reads no further after false.
 bool nextResultLine(std::istream& in, std::string& line);
 
+// The text without its leading blanks (only the space character counts).
+inline std::string_view withoutLeadingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
 }  // namespace vesdoc::report
 
 #endif  // VESDOC_REPORT_RESULT_LINE_H_

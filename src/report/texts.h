@@ -59,6 +59,55 @@ inline constexpr char kSheetOk[] = "\xC8\xB7  \xC8\xCF";
 // "放  弃" (two blanks)
 inline constexpr char kSheetQuit[] = "\xB7\xC5  \xC6\xFA";
 
+// Words of the language conversion: material-name suffixes and stiffener section kinds.
+// 热轧
+inline constexpr char kHotRolled[] = "\xC8\xC8\xD4\xFE";
+// 正火
+inline constexpr char kNormalized[] = "\xD5\xFD\xBB\xF0";
+// 层板
+inline constexpr char kThinPlate[] = "\xB2\xE3\xB0\xE5";
+// 热轧)
+inline constexpr char kHotRolledClosed[] = "\xC8\xC8\xD4\xFE)";
+// 正火)
+inline constexpr char kNormalizedClosed[] = "\xD5\xFD\xBB\xF0)";
+// 层板)
+inline constexpr char kThinPlateClosed[] = "\xB2\xE3\xB0\xE5)";
+// 扁钢
+inline constexpr char kFlatSteel[] = "\xB1\xE2\xB8\xD6";
+// T型钢
+inline constexpr char kTSectionSteel[] = "T\xD0\xCD\xB8\xD6";
+// 反置不等边角钢
+inline constexpr char kReversedVariedAngle[] =
+    "\xB7\xB4\xD6\xC3\xB2\xBB\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 不等边角钢
+inline constexpr char kVariedAngle[] = "\xB2\xBB\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 不锈钢等边角钢
+inline constexpr char kStainlessEqualAngle[] =
+    "\xB2\xBB\xD0\xE2\xB8\xD6\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 不锈钢反置等边角钢
+inline constexpr char kStainlessReversedEqualAngle[] =
+    "\xB2\xBB\xD0\xE2\xB8\xD6\xB7\xB4\xD6\xC3\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 反置等边角钢
+inline constexpr char kReversedEqualAngle[] = "\xB7\xB4\xD6\xC3\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 等边角钢
+inline constexpr char kEqualAngle[] = "\xB5\xC8\xB1\xDF\xBD\xC7\xB8\xD6";
+// 槽钢
+inline constexpr char kChannelSteel[] = "\xB2\xDB\xB8\xD6";
+// 工字钢
+inline constexpr char kISteel[] = "\xB9\xA4\xD7\xD6\xB8\xD6";
+// 用户自定义
+inline constexpr char kUserDefined[] = "\xD3\xC3\xBB\xA7\xD7\xD4\xB6\xA8\xD2\xE5";
+
+// Material-name suffixes that checkChinese takes off.
+// (正火)
+inline constexpr char kNormalizedSuffix[] = "(\xD5\xFD\xBB\xF0)";
+// (热轧)
+inline constexpr char kHotRolledSuffix[] = "(\xC8\xC8\xD4\xFE)";
+// (层板)
+inline constexpr char kThinPlateSuffix[] = "(\xB2\xE3\xB0\xE5)";
+// 有缝
+inline constexpr char kWelded[] = "\xD3\xD0\xB7\xEC";
+
 }  // namespace vesdoc::report::text
 
 #endif  // VESDOC_REPORT_TEXTS_H_

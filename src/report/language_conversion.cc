@@ -1,0 +1,180 @@
+#include "report/language_conversion.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "report/installation.h"
+#include "report/line_file.h"
+#include "report/result_line.h"
+#include "report/texts.h"
+
+namespace vesdoc::report {
+
+// The material-name suffixes bring their own closing parenthesis in place of the one dropped
+// with the rest of the line.
+const WordTable kEnglishWords = {{
+    {text::kHotRolled, "hot rolled)"},
+    {text::kNormalized, "normalized)"},
+    {text::kThinPlate, "thin plate)"},
+    {text::kFlatSteel, "flat steel"},
+    {text::kTSectionSteel, "T section steel"},
+    {text::kReversedVariedAngle, "reversed varied side angle steel"},
+    {text::kVariedAngle, "varied side angle steel"},
+    {text::kStainlessEqualAngle, "stainless steel equal side angle steel"},
+    {text::kStainlessReversedEqualAngle, "stainless steel reversed equal side angle steel"},
+    {text::kReversedEqualAngle, "reversed equal side angle steel"},
+    {text::kEqualAngle, "equal side angle steel"},
+    {text::kChannelSteel, "channel steel"},
+    {text::kISteel, "I-steel"},
+    {text::kUserDefined, "defined by user"},
+}};
+
+const WordTable kChineseWords = {{
+    {"hot rolled", text::kHotRolledClosed},
+    {"normalized", text::kNormalizedClosed},
+    {"thin plate", text::kThinPlateClosed},
+    {"flat steel", text::kFlatSteel},
+    {"T section steel", text::kTSectionSteel},
+    {"stainless steel equal side angle steel", text::kStainlessEqualAngle},
+    {"stainless steel reversed equal side angle steel", text::kStainlessReversedEqualAngle},
+    {"reversed equal side angle steel", text::kReversedEqualAngle},
+    {"equal side angle steel", text::kEqualAngle},
+    {"reversed varied side angle steel", text::kReversedVariedAngle},
+    {"varied side angle steel", text::kVariedAngle},
+    {"channel steel", text::kChannelSteel},
+    {"I-steel", text::kISteel},
+    {"defined by user", text::kUserDefined},
+}};
+
+namespace {
+
+std::vector<std::string>& nameTable() {
+  // Lives as long as the library; never destroyed, so nothing runs at unload.
+  static auto* table = new std::vector<std::string>();
+  return *table;
+}
+
+char g_checkChineseBuffer[kCheckChineseBufferSize];
+
+RewriteResult rewritten(WriteStatus status) {
+  switch (status) {
+    case WriteStatus::kNoScratch:
+      return RewriteResult::kNoScratch;
+    case WriteStatus::kNotMoved:
+      return RewriteResult::kNotMoved;
+    case WriteStatus::kWritten:
+      break;
+  }
+  return RewriteResult::kRewritten;
+}
+
+// The new template name for the English formats: an "x" in front unless there is one.
+std::string englishName(std::string_view name) {
+  if (!name.empty() && name[0] == 'x') return std::string(name);
+  return "x" + std::string(name);
+}
+
+// For the Chinese formats the "x" becomes a blank, so the line keeps its length.
+std::string chineseName(std::string_view name) {
+  if (!name.empty() && name[0] == 'x') return " " + std::string(name.substr(1));
+  return std::string(name);
+}
+
+RewriteResult convert(const char* file, const WordTable& words,
+                      std::string (*newName)(std::string_view)) {
+  std::vector<std::string>& table = nameTable();
+  table.clear();
+  std::vector<std::string> lines;
+  if (readLines(file, lines) == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
+
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  std::vector<std::string> names;
+  for (const std::string& raw : lines) {
+    if (raw.empty()) continue;
+    const std::string_view stripped = withoutLeadingBlanks(raw);
+    std::string line = replaceFirstWord(stripped, words);
+    const ResultLine split = splitAtFirstBlank(line);
+    if (numberFieldValue(split.field) == 0 && split.rest.size() > 1) {
+      std::string name = newName(withoutLeadingBlanks(split.rest.substr(1)));
+      line = std::string(split.field) + " " + name;
+      names.push_back(std::move(name));
+    }
+    if (line.size() > kConvertedLineMax && line.size() > stripped.size()) {
+      return RewriteResult::kLineTooLong;
+    }
+    out.push_back(std::move(line));
+  }
+
+  const RewriteResult written = rewritten(rewriteThroughScratch(kConversionScratch, file, out));
+  if (written != RewriteResult::kRewritten) return written;
+  table = std::move(names);
+  // The names were set by slot rewrites that locate the installation first; keep the process's
+  // directory where hosts expect it after a conversion.
+  if (!table.empty()) LocateExe();
+  return RewriteResult::kRewritten;
+}
+
+}  // namespace
+
+std::string replaceFirstWord(std::string_view line, const WordTable& table) {
+  for (const WordReplacement& w : table) {
+    const std::size_t at = line.find(w.word);
+    if (at != std::string_view::npos) {
+      std::string out(line.substr(0, at));
+      out += w.replacement;
+      return out;
+    }
+  }
+  return std::string(line);
+}
+
+RewriteResult ToEnglishRtf(const char* file) { return convert(file, kEnglishWords, englishName); }
+
+RewriteResult ToChineseRtf(const char* file) { return convert(file, kChineseWords, chineseName); }
+
+const std::vector<std::string>& templateNameTable() { return nameTable(); }
+
+RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence) {
+  // The input is opened before the installation is located, so a relative name is read from
+  // the caller's directory.
+  std::vector<std::string> lines;
+  const ReadStatus read = readLines(file, lines);
+  if (!LocateExe()) return RewriteResult::kNotInstalled;
+  if (read == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
+
+  long seen = 0;
+  for (std::string& line : lines) {
+    const ResultLine split = splitAtFirstBlank(line);
+    if (numberFieldValue(split.field) != slot) continue;
+    ++seen;
+    if (occurrence >= 1 && seen >= occurrence) {
+      line = std::string(split.field) + " " + (text != nullptr ? text : "");
+    }
+  }
+  return rewritten(rewriteThroughScratch(kSlotScratch, file, lines));
+}
+
+const char* checkChinese(const char* name) {
+  std::string_view n = name != nullptr ? name : "";
+  std::size_t cut = std::string_view::npos;
+  for (const char* suffix :
+       {text::kNormalizedSuffix, text::kHotRolledSuffix, text::kThinPlateSuffix, text::kWelded}) {
+    cut = n.find(suffix);
+    if (cut != std::string_view::npos) break;
+  }
+  if (cut != std::string_view::npos) n = n.substr(0, cut);
+  // Cut to the buffer at a character boundary, never between the bytes of a GBK character.
+  std::size_t len = 0;
+  while (len < n.size()) {
+    const std::size_t step =
+        platform::IsLeadByte(static_cast<unsigned char>(n[len])) && len + 1 < n.size() ? 2 : 1;
+    if (len + step > kCheckChineseBufferSize - 1) break;
+    len += step;
+  }
+  std::memcpy(g_checkChineseBuffer, n.data(), len);
+  g_checkChineseBuffer[len] = '\0';
+  return g_checkChineseBuffer;
+}
+
+}  // namespace vesdoc::report
