@@ -5,11 +5,13 @@
 #include "vesdoc/vesdoc.h"
 
 void demoStiffener();
+void demoReport();
 
 int main() {
   LocateExe();
   char name[] = "C:\\SUITE\\WORK\\VESSEL1.DAT";
   std::printf("stem of %s: %s\n", name, getfilename(name));
   demoStiffener();
+  demoReport();
   return 0;
 }
