@@ -6,6 +6,7 @@
 
 void demoStiffener();
 void demoReport();
+void demoDialogs();
 
 int main() {
   LocateExe();
@@ -13,5 +14,6 @@ int main() {
   std::printf("stem of %s: %s\n", name, getfilename(name));
   demoStiffener();
   demoReport();
+  demoDialogs();
   return 0;
 }

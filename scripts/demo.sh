@@ -8,4 +8,6 @@ cmake --build --preset linux -j "$(nproc)" --target demo_host sample_installatio
 sample=$PWD/build/linux/sample
 export VESDOC_PROFILE=$sample/win.ini VESDOC_DRIVES=$sample/drives
 export VESDOC_HOST_PROGRAM='C:\SUITE\BIN\demo_host.exe'
+# The user's answers in the two dialogs (no terminal prompt in the demo).
+export VESDOC_REPORT_FORMAT='choice2 cover ok' VESDOC_SUBSTITUTE='close pick:Q345R ok'
 exec build/linux/examples/demo_host "$@"
