@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/text_file.h"
@@ -42,7 +43,7 @@ TEST_F(ProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
   EXPECT_EQ(get("Nothing", "NewPath"), "..");
   inst.setProfileText("");
   EXPECT_EQ(get("VQ4-2024", "NewPath"), "..");
-  std::filesystem::remove(inst.base() + "/win.ini");
+  inst.removeProfile();
   EXPECT_EQ(get("VQ4-2024", "NewPath"), "..");
 }
 
@@ -89,7 +90,7 @@ TEST_F(PathTest, EachDriveKeepsItsOwnDirectory) {
   ASSERT_TRUE(Current()->ChangeDirectory("D:\\WORK"));  // another drive: not entered yet
   EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));
   ASSERT_TRUE(Current()->SetCurrentDrive(3));
-  inst.write("../../ddrive/Work/f.txt", "x");
+  std::ofstream(d + "/Work/f.txt", std::ios::binary) << "x";
   EXPECT_TRUE(Current()->Exists("f.txt", FileKind::kRegular));
   ASSERT_TRUE(Current()->SetCurrentDrive(2));
   EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));

@@ -207,6 +207,12 @@ VESDOC_API char* checkChinese(char* name);
 // done whole.
 VESDOC_API void ModifyDataFile(char* file);
 
+// --- Exported variables ---
+
+// The report-format and substitute-material form pointers of old hosts; always null.
+VESDOC_API extern void* SheetForm;
+VESDOC_API extern void* SubDialog;
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

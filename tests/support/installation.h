@@ -6,6 +6,7 @@
 #define VESDOC_TESTS_SUPPORT_INSTALLATION_H_
 
 #include <string>
+#include <vector>
 
 namespace vesdoc::testing {
 
@@ -34,7 +35,10 @@ class Installation {
   // Rewrites the profile with the section holding these keys (an empty value leaves a key out).
   void setProfile(const std::string& newPath, const std::string& newServerPath = "") const;
   void setProfileText(const std::string& text) const;
-  // A second drive letter mapped to a native directory below base() (created).
+  // Removes the profile file itself.
+  void removeProfile() const;
+  // Maps a second drive letter to a fresh native directory, which it returns: folder below
+  // base() on Linux; on Windows the folder that the run script points the letter at.
   std::string mapDrive(char letter, const std::string& folder) const;
 
   // Makes BIN the current drive and directory, as LocateExe leaves them.
@@ -51,7 +55,9 @@ class Installation {
  private:
   std::string base_;
   std::string root_;
+  std::string profile_;
   std::string savedCwd_;
+  mutable std::vector<std::string> mappedDrives_;
 };
 
 }  // namespace vesdoc::testing

@@ -1,0 +1,155 @@
+// The Win32 backend: the real DLL. Everything goes to the system and the C runtime (msvcrt) as
+// the hosts' own calls would; the only thing kept here is what the runtime does not keep.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <direct.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace vesdoc::platform {
+namespace {
+
+int DriveOf(const char* path) {
+  char c = path[0];
+  if (c == '\0' || path[1] != ':') return -1;
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  return -1;
+}
+
+// Windows keeps the directory of each drive that is not current in the hidden environment
+// variable "=X:", which GetFullPathName and the change to a drive consult; the runtime does
+// not always record it, so it is recorded here before the current directory moves away.
+void rememberDriveDirectory() {
+  char cwd[MAX_PATH];
+  DWORD n = GetCurrentDirectoryA(sizeof cwd, cwd);
+  if (n == 0 || n >= sizeof cwd || DriveOf(cwd) < 0) return;
+  char name[] = "=A:";
+  name[1] = static_cast<char>('A' + DriveOf(cwd));
+  SetEnvironmentVariableA(name, cwd);
+}
+
+UINT IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kError:
+      return MB_ICONERROR;
+    case MessageKind::kWarning:
+      return MB_ICONWARNING;
+    case MessageKind::kPlain:
+      return 0;
+    case MessageKind::kNotice:
+      return 0;
+  }
+  return 0;
+}
+
+class Win32Platform final : public Platform {
+ public:
+  std::size_t ProfileString(const char* section, const char* key, const char* def, char* buf,
+                            std::size_t size) override {
+    if (buf == nullptr || size == 0) return 0;
+    // Wine caches win.ini keyed on its modification time, which misses a rewrite within one
+    // clock tick and a removed file; the documented flush makes every read see the file as it
+    // is (on Windows it costs nothing).
+    WriteProfileStringA(nullptr, nullptr, nullptr);
+    DWORD cap = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<DWORD>(size);
+    return GetProfileStringA(section, key, def != nullptr ? def : "", buf, cap);
+  }
+
+  void ShowMessageBox(const char* text, const char* title, MessageKind kind,
+                      MessageOwner owner) override {
+    HWND parent = owner == MessageOwner::kActiveWindow ? GetActiveWindow() : nullptr;
+    MessageBoxA(parent, text, title, MB_OK | IconOf(kind));
+  }
+
+  bool SetCurrentDrive(int drive) override {
+    if (drive < 0 || drive >= 26) return false;
+    rememberDriveDirectory();
+    return _chdrive(drive + 1) == 0;
+  }
+
+  bool ChangeDirectory(const char* path) override {
+    if (path == nullptr || *path == '\0') return false;
+    int drive = DriveOf(path);
+    if (drive >= 0 && drive + 1 != _getdrive()) {
+      // A directory on another drive becomes that drive's directory; the current drive stays,
+      // as with the runtimes the hosts were built with.
+      if (!Exists(path, FileKind::kDirectory)) return false;
+      char full[MAX_PATH];
+      DWORD n = GetFullPathNameA(path, sizeof full, full, nullptr);
+      if (n == 0 || n >= sizeof full) return false;
+      char name[] = "=A:";
+      name[1] = static_cast<char>('A' + drive);
+      return SetEnvironmentVariableA(name, full) != 0;
+    }
+    return _chdir(path) == 0;
+  }
+
+  std::FILE* OpenFile(const char* path, const char* mode) override {
+    if (path == nullptr || *path == '\0') return nullptr;
+    return std::fopen(path, mode);
+  }
+
+  bool RemoveFile(const char* path) override {
+    if (path == nullptr || *path == '\0') return false;
+    return DeleteFileA(path) != 0;
+  }
+
+  bool Exists(const char* path, FileKind kind) override {
+    if (path == nullptr || *path == '\0') return false;
+    DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return false;
+    bool directory = (attr & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    switch (kind) {
+      case FileKind::kAny:
+        return true;
+      case FileKind::kRegular:
+        return !directory;
+      case FileKind::kDirectory:
+        return directory;
+    }
+    return false;
+  }
+
+  void UpperCase(char* text, std::size_t n) override {
+    if (text != nullptr && n > 0) CharUpperBuffA(text, static_cast<DWORD>(n));
+  }
+  void LowerCase(char* text, std::size_t n) override {
+    if (text != nullptr && n > 0) CharLowerBuffA(text, static_cast<DWORD>(n));
+  }
+
+  std::string HostProgramPath() override {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+      DWORD n = GetModuleFileNameA(nullptr, &path[0], static_cast<DWORD>(path.size()));
+      if (n == 0) return std::string();
+      if (n < path.size()) {
+        path.resize(n);
+        return path;
+      }
+      path.resize(path.size() * 2);  // cut short: try again with more room
+    }
+  }
+
+  void ExitProcess(int code) override { std::exit(code); }
+
+  void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
+};
+
+}  // namespace
+
+Platform* Platform::Default() {
+  static Platform* instance = new Win32Platform;  // never destroyed
+  return instance;
+}
+
+}  // namespace vesdoc::platform
