@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/win32_dialogs.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -94,6 +96,16 @@ class Win32Platform final : public Platform {
     return _chdir(path) == 0;
   }
 
+  int CurrentDrive() override { return _getdrive() - 1; }
+
+  bool CurrentDirectory(int drive, std::string* path) override {
+    if (drive < 0 || drive >= 26 || path == nullptr) return false;
+    char buf[MAX_PATH];
+    if (_getdcwd(drive + 1, buf, sizeof buf) == nullptr) return false;
+    *path = buf;
+    return true;
+  }
+
   std::FILE* OpenFile(const char* path, const char* mode) override {
     if (path == nullptr || *path == '\0') return nullptr;
     return std::fopen(path, mode);
@@ -120,6 +132,13 @@ class Win32Platform final : public Platform {
     return false;
   }
 
+  bool SameFile(const char* a, const char* b) override {
+    BY_HANDLE_FILE_INFORMATION ia, ib;
+    return FileIdentity(a, &ia) && FileIdentity(b, &ib) &&
+           ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
+           ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+  }
+
   void UpperCase(char* text, std::size_t n) override {
     if (text != nullptr && n > 0) CharUpperBuffA(text, static_cast<DWORD>(n));
   }
@@ -143,6 +162,34 @@ class Win32Platform final : public Platform {
   void ExitProcess(int code) override { std::exit(code); }
 
   void Sleep(unsigned milliseconds) override { ::Sleep(milliseconds); }
+
+  ReportFormatAnswer RunReportFormatDialog(const ReportFormatTexts& texts,
+                                           const ReportFormatState& shown) override {
+    return runReportFormatDialogWin32(texts, shown);
+  }
+
+  bool RunSubstituteDialog(const SubstituteDialogTexts& texts,
+                           const std::vector<std::string>& items,
+                           SubstituteDialogEvents& events) override {
+    return runSubstituteDialogWin32(texts, items, events);
+  }
+
+  bool StartProgram(const char* commandLine, int show) override {
+    if (commandLine == nullptr || *commandLine == '\0') return false;
+    return WinExec(commandLine, static_cast<UINT>(show)) > 31;
+  }
+
+ private:
+  // Volume and file index of an existing file or directory.
+  static bool FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION* info) {
+    if (path == nullptr || *path == '\0') return false;
+    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = GetFileInformationByHandle(h, info) != 0;
+    CloseHandle(h);
+    return ok;
+  }
 };
 
 }  // namespace
