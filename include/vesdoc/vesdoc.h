@@ -160,6 +160,18 @@ VESDOC_API void displayResult(char* title, char* fileName);
 // Deletes the hosts' temporary result files vq4.* in tem of the installation root.
 VESDOC_API void DelTempFile(void);
 
+// --- Material property look-up ---
+
+// Looks up propertyType (1-4 allowable stress, 11-14 yield strength at temperature, 21-24 creep
+// rupture strength; last digit 1 plate, 2 tube, 3 forging, 4 bolt) of materialName (at most 19
+// bytes; "#" at the end: the user library) at temperature (degrees C) and thickness (mm; 0: the
+// lowest thickness of the material) into *props. stressRow: 0 higher, 1 lower allowable-stress
+// row. Returns 0 when found, else 1 not found, 2 thickness or 3 temperature outside the
+// standard tables, 4 thickness, 5 temperature or 6 stress row not matching the user library;
+// props->reason then says why. Data root: profile key NewServerPath; relies on LocateExe.
+VESDOC_API int m61(short propertyType, short stressRow, char* materialName, float temperature,
+                   float thickness, MaterialProps* props);
+
 // --- Substitute material ---
 
 // When materialName has no external-pressure chart (not in ../data/abvalue.dat, not as name +

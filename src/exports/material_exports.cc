@@ -1,0 +1,16 @@
+// Exports of the material property look-up: thin, guarded, calling the core.
+#include "exports/guard.h"
+#include "material/property_lookup.h"
+#include "vesdoc/vesdoc.h"
+
+extern "C" {
+
+VESDOC_API int m61(short propertyType, short stressRow, char* materialName, float temperature,
+                   float thickness, MaterialProps* props) {
+  return vesdoc::exports::guarded(1, [&] {
+    return static_cast<int>(vesdoc::material::m61(propertyType, stressRow, materialName,
+                                                  temperature, thickness, props));
+  });
+}
+
+}  // extern "C"
