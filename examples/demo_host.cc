@@ -6,6 +6,7 @@
 
 void demoStiffener();
 void demoReport();
+void demoLanguage();
 void demoDialogs();
 
 int main() {
@@ -14,6 +15,7 @@ int main() {
   std::printf("stem of %s: %s\n", name, getfilename(name));
   demoStiffener();
   demoReport();
+  demoLanguage();
   demoDialogs();
   return 0;
 }
