@@ -143,6 +143,15 @@ VESDOC_API char* GetCompanyName(void);
 VESDOC_API char* GetCompanyNameE(void);
 // The edition number, 2024.
 VESDOC_API int GetEditionNo(void);
+// --- Word-processor hand-off ---
+
+// Builds the report's documents (dottortf), starts the word processor and has it open them as
+// one report over DDE, saved as the data file's stem + ".rtf" (or under a number in tem when
+// that file exists); where it cannot be started or linked, starts Docpush.exe of the host
+// program's folder with the document list, or shows a warning. format: 1 Chinese formal, 2
+// English, 3 Chinese concise. Needs LocateExe first.
+VESDOC_API void WordExec(int format, char* dataFileName);
+
 // --- Text-file utilities, preview and clean-up ---
 
 // Writes the current drive and directory ("D:\Suite\BIN", "C:\" at a root) into buf (room for

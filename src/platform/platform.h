@@ -8,6 +8,7 @@
 #define VESDOC_PLATFORM_PLATFORM_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -72,6 +73,13 @@ class SubstituteDialogEvents {
 inline constexpr int kShowNormal = 5;       // SW_SHOW
 inline constexpr int kShowMinNoActive = 7;  // SW_SHOWMINNOACTIVE
 
+// ShellExecute's results at or below this are failures.
+inline constexpr std::intptr_t kShellStartFailedMax = 32;
+
+// A DDE client conversation; kNoConversation is none.
+using ConversationId = std::uintptr_t;
+inline constexpr ConversationId kNoConversation = 0;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -134,6 +142,20 @@ class Platform {
   // WinExec: starts the program of a command line (program, then its arguments) and returns at
   // once without waiting for it. True when the program was started (WinExec's result above 31).
   virtual bool StartProgram(const char* commandLine, int show) = 0;
+
+  // ShellExecuteA with no owner window: opens file (a document or a program) with verb;
+  // parameters and directory may be null. Returns ShellExecute's own result, above
+  // kShellStartFailedMax when it started.
+  virtual std::intptr_t ShellStart(const char* verb, const char* file, const char* parameters,
+                                   const char* directory, int show) = 0;
+
+  // A DDE client (DDEML): a conversation with service and topic, or kNoConversation when no
+  // server answers.
+  virtual ConversationId DdeOpenConversation(const char* service, const char* topic) = 0;
+  // Posts command, its terminating NUL included, as an execute transaction and returns without
+  // waiting for the server to carry it out. True when the conversation accepted it.
+  virtual bool DdeExecute(ConversationId conversation, const char* command) = 0;
+  virtual void DdeCloseConversation(ConversationId conversation) = 0;
 };
 
 // The platform the core uses: Default() unless a test has installed another.
@@ -182,6 +204,19 @@ class Forwarding : public Platform {
   }
   bool StartProgram(const char* commandLine, int show) override {
     return target_->StartProgram(commandLine, show);
+  }
+  std::intptr_t ShellStart(const char* verb, const char* file, const char* parameters,
+                           const char* directory, int show) override {
+    return target_->ShellStart(verb, file, parameters, directory, show);
+  }
+  ConversationId DdeOpenConversation(const char* service, const char* topic) override {
+    return target_->DdeOpenConversation(service, topic);
+  }
+  bool DdeExecute(ConversationId conversation, const char* command) override {
+    return target_->DdeExecute(conversation, command);
+  }
+  void DdeCloseConversation(ConversationId conversation) override {
+    target_->DdeCloseConversation(conversation);
   }
 
  protected:

@@ -10,10 +10,12 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/posix_code_page.h"
+#include "platform/posix_dde.h"
 #include "platform/posix_dialogs.h"
 #include "platform/posix_paths.h"
 #include "platform/posix_spawn.h"
@@ -223,6 +225,40 @@ class PosixPlatform final : public Platform {
     if (program.empty()) return false;
     words[0] = program;
     return spawnDetached(program, words);
+  }
+
+  // The only document started through the shell is the word processor: the request runs the
+  // program VESDOC_WORDPROCESSOR (a native path, or a name looked up on PATH) with the
+  // parameters; unset, it fails as for a missing program. verb, file, directory and the show
+  // command have no meaning here.
+  std::intptr_t ShellStart(const char*, const char*, const char* parameters, const char*,
+                           int) override {
+    constexpr std::intptr_t kStarted = 42;
+    constexpr std::intptr_t kFileNotFound = 2;  // SE_ERR_FNF
+    const char* set = std::getenv("VESDOC_WORDPROCESSOR");
+    if (set == nullptr || *set == '\0') return kFileNotFound;
+    std::string name = set;
+    std::string program =
+        name.find('/') == std::string::npos ? findOnPath(name) : executableAt(name);
+    if (program.empty()) return kFileNotFound;
+    std::vector<std::string> words{program};
+    if (parameters != nullptr) {
+      for (std::string& w : splitCommandLine(parameters)) words.push_back(std::move(w));
+    }
+    return spawnDetached(program, words) ? kStarted : kFileNotFound;
+  }
+
+  // A conversation is its socket + 1, so that 0 stays "none".
+  ConversationId DdeOpenConversation(const char* service, const char* topic) override {
+    int fd = ddeConnect(service, topic);
+    return fd < 0 ? kNoConversation : static_cast<ConversationId>(fd) + 1;
+  }
+  bool DdeExecute(ConversationId conversation, const char* command) override {
+    if (conversation == kNoConversation) return false;
+    return ddeSend(static_cast<int>(conversation - 1), command);
+  }
+  void DdeCloseConversation(ConversationId conversation) override {
+    if (conversation != kNoConversation) ddeClose(static_cast<int>(conversation - 1));
   }
 
  private:

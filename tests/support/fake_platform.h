@@ -3,6 +3,8 @@
 #ifndef VESDOC_TESTS_SUPPORT_FAKE_PLATFORM_H_
 #define VESDOC_TESTS_SUPPORT_FAKE_PLATFORM_H_
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -25,6 +27,11 @@ struct RecordedStart {
   int show;
 };
 
+struct RecordedShellStart {
+  std::string verb, file, parameters, directory;
+  int show;
+};
+
 class FakePlatform : public platform::Forwarding {
  public:
   FakePlatform() : Forwarding(platform::Platform::Default()) {}
@@ -39,6 +46,58 @@ class FakePlatform : public platform::Forwarding {
   bool StartProgram(const char* commandLine, int show) override {
     programStarts.push_back({commandLine, show});
     return startsSucceed;
+  }
+  std::intptr_t ShellStart(const char* verb, const char* file, const char* parameters,
+                           const char* directory, int show) override {
+    auto text = [](const char* s) { return s != nullptr ? std::string(s) : std::string("<null>"); };
+    shellStarts.push_back({text(verb), text(file), text(parameters), text(directory), show});
+    return shellStartResult;
+  }
+
+  std::string HostProgramPath() override {
+    return hostProgram.empty() ? Forwarding::HostProgramPath() : hostProgram;
+  }
+
+  // The word processor's side of DDE: each open takes the next of ddeOpenResults (then
+  // ddeAnswers); every execute is recorded, accepted unless refuseCommand says otherwise. With
+  // forwardDde the conversations are the backend's instead (still recorded). Fake conversation
+  // ids are unique in the process, so one left open by an earlier test is never taken for one
+  // of this fake's.
+  platform::ConversationId DdeOpenConversation(const char* service, const char* topic) override {
+    ddeOpens.push_back(std::string(service) + "|" + topic);
+    if (forwardDde) {
+      platform::ConversationId c = Forwarding::DdeOpenConversation(service, topic);
+      if (c != platform::kNoConversation) {
+        backendConversations.push_back(c);
+        openConversations.push_back(c);
+      }
+      return c;
+    }
+    bool answers = ddeAnswers;
+    if (!ddeOpenResults.empty()) {
+      answers = ddeOpenResults.front();
+      ddeOpenResults.pop_front();
+    }
+    if (!answers) return platform::kNoConversation;
+    static platform::ConversationId lastFakeConversation = 1000000;
+    openConversations.push_back(++lastFakeConversation);
+    return lastFakeConversation;
+  }
+  bool DdeExecute(platform::ConversationId conversation, const char* command) override {
+    ddeCommands.push_back(command);
+    if (!contains(openConversations, conversation)) return false;
+    if (contains(backendConversations, conversation)) {
+      return Forwarding::DdeExecute(conversation, command);
+    }
+    return !(refuseCommand && refuseCommand(command));
+  }
+  void DdeCloseConversation(platform::ConversationId conversation) override {
+    ddeCloses.push_back(conversation);
+    if (contains(backendConversations, conversation)) {
+      Forwarding::DdeCloseConversation(conversation);
+      erase(backendConversations, conversation);
+    }
+    erase(openConversations, conversation);
   }
 
   // Each dialog shown plays the next script of its kind, words as in VESDOC_REPORT_FORMAT and
@@ -86,6 +145,18 @@ class FakePlatform : public platform::Forwarding {
   std::vector<unsigned> sleeps;
   std::vector<RecordedStart> programStarts;
   bool startsSucceed = true;
+  std::vector<RecordedShellStart> shellStarts;
+  std::intptr_t shellStartResult = 42;
+  std::string hostProgram;  // empty: the backend's
+  bool forwardDde = false;  // true: conversations go to the backend (still recorded)
+  bool ddeAnswers = true;
+  std::deque<bool> ddeOpenResults;
+  std::function<bool(const std::string&)> refuseCommand;
+  std::vector<std::string> ddeOpens;  // "service|topic"
+  std::vector<std::string> ddeCommands;
+  std::vector<platform::ConversationId> ddeCloses;
+  std::vector<platform::ConversationId> openConversations;
+  std::vector<platform::ConversationId> backendConversations;
 
   std::deque<std::string> reportFormatScripts;
   std::deque<std::string> substituteScripts;
@@ -96,6 +167,15 @@ class FakePlatform : public platform::Forwarding {
   std::function<void()> whileDialogShown;
 
  private:
+  template <typename T>
+  static bool contains(const std::vector<T>& v, const T& x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+  }
+  template <typename T>
+  static void erase(std::vector<T>& v, const T& x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+  }
+
   static std::vector<std::string> nextScript(std::deque<std::string>& scripts) {
     if (scripts.empty()) return {};
     std::vector<std::string> words = platform::splitActionWords(scripts.front());

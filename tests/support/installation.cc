@@ -145,6 +145,9 @@ Installation::Installation() {
   ::setenv("VESDOC_PROFILE", profile_.c_str(), 1);
   ::setenv("VESDOC_DRIVES", (base_ + "/drives").c_str(), 1);
   ::setenv("VESDOC_MESSAGE_LOG", (base_ + "/messages.log").c_str(), 1);
+  fs::create_directories(ddeFolder());
+  ::setenv("VESDOC_DDE_DIR", ddeFolder().c_str(), 1);
+  ::unsetenv("VESDOC_WORDPROCESSOR");
   setProfile(kRoot);
 }
 
@@ -153,6 +156,8 @@ Installation::~Installation() {
   fs::current_path(savedCwd_, ec);
   fs::remove_all(base_, ec);
   ::unsetenv("VESDOC_MESSAGE_LOG");
+  ::unsetenv("VESDOC_DDE_DIR");
+  ::unsetenv("VESDOC_WORDPROCESSOR");
 }
 
 std::string Installation::mapDrive(char letter, const std::string& folder) const {
@@ -228,6 +233,10 @@ bool Installation::writeRecordingProgram(const std::string& relative,
                       ".part " + target + "\n");
   fs::permissions(path(relative), fs::perms::owner_all, fs::perm_options::add);
   return true;
+}
+
+bool Installation::setWordProcessor(const std::string& relative) const {
+  return ::setenv("VESDOC_WORDPROCESSOR", path(relative).c_str(), 1) == 0;
 }
 
 std::string Installation::messageLog() const { return slurp(base_ + "/messages.log", ""); }

@@ -49,6 +49,12 @@ class Installation {
   // make one.
   bool writeRecordingProgram(const std::string& relative, const std::string& marker) const;
 
+  // Makes the stand-in program at relative the word processor of the POSIX backend's start
+  // request (unset for every new installation). False where the build has no such setting.
+  bool setWordProcessor(const std::string& relative) const;
+  // Native folder in which the POSIX backend's DDE conversations look for their servers.
+  std::string ddeFolder() const { return base_ + "/dde"; }
+
   // The message boxes written to the message log so far.
   std::string messageLog() const;
 

@@ -1,0 +1,49 @@
+// The last step of a report: build the documents, start the word processor, and over a DDE
+// conversation have it open the first document, save it under the report's name and append
+// the others; where it cannot be started or linked, hand the document list to the suite's
+// auxiliary program Docpush beside the host program, or warn the user.
+//
+// The macro sequence: [FileOpen .Name = "<doc1>"], [FileSaveAs .Name = "<report>"], then for
+// every further document [EndOfDocument], a separator ([DeleteBackWord] when the first word of
+// ..\dot\print.ctr contains "m34", else [InsertBreak .Type=0] except in the Chinese concise
+// format, which has none) and [InsertFile .Name = "<doc>"]; last [StartOfDocument] and
+// [ViewPage]. Documents are named by the installation root (profile key NewPath, as read)
+// followed by their print1.ctr line from its first '\' on.
+//
+// The report is saved as the stem of the data file name + ".rtf"; when that file exists, as
+// <root>\tem\<0..9999>.rtf instead. A refused FileOpen or [EndOfDocument] stops the sequence
+// with a message; refusals of the other commands go unnoticed.
+//
+// Where texts run beyond the sizes the hosts were built for (a print.ctr word of 93 characters,
+// print1.ctr lines, document paths and the report name of 99, the Docpush command line of
+// 251), they are used whole: nothing is cut and no buffer limits them.
+//
+// The conversation stays open when the call returns, since the word processor takes the
+// commands after that; it is closed at the start of the next call.
+#ifndef VESDOC_REPORT_WORD_PROCESSOR_H_
+#define VESDOC_REPORT_WORD_PROCESSOR_H_
+
+#include <cstddef>
+
+namespace vesdoc::report {
+
+inline constexpr char kWordProgram[] = "winword.exe";
+inline constexpr char kWordService[] = "winword";
+inline constexpr char kWordTopic[] = "System";
+inline constexpr char kDocpushProgram[] = "Docpush.exe";
+inline constexpr char kFirstDocumentLine[] = "..\\tem\\doc1.rtf";
+inline constexpr unsigned kWordStartPause = 3000;  // milliseconds before linking
+inline constexpr int kRandomReportNames = 10000;   // <root>\tem\0.rtf ... 9999.rtf
+// The substitute report name reads the root with a limit of 99 characters; documents and the
+// Docpush command line read it into the root buffer (199).
+inline constexpr std::size_t kReportRootBufferSize = 100;
+
+// format: 1 Chinese formal, 2 English, 3 Chinese concise; dataFileName: the host's data file.
+void WordExec(int format, const char* dataFileName);
+
+// The hand-off code of the Docpush command line: 10 + format, 20 + format with m34.
+int handOffCode(int format, bool m34);
+
+}  // namespace vesdoc::report
+
+#endif  // VESDOC_REPORT_WORD_PROCESSOR_H_

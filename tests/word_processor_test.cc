@@ -1,0 +1,369 @@
+#include "report/word_processor.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/dde_stand_in.h"
+#include "support/fixture.h"
+#include "support/gbk.h"
+#include "vesdoc/vesdoc.h"
+
+namespace vesdoc::testing {
+namespace {
+
+using Commands = std::vector<std::string>;
+
+const char* const kDataFile = "C:\\SUITE\\WORK\\TANK.DAT";
+const std::string kSavedAs = "[FileSaveAs .Name = \"C:\\SUITE\\WORK\\TANK.rtf\"]";
+const std::string kPageBreak = "[InsertBreak .Type=0]";
+const std::string kDeleteWord = "[DeleteBackWord]";
+
+std::string openDoc(int n) {
+  return "[FileOpen .Name = \"c:\\suite\\tem\\doc" + std::to_string(n) + ".rtf\"]";
+}
+std::string insertDoc(int n) {
+  return "[InsertFile .Name = \"c:\\suite\\tem\\doc" + std::to_string(n) + ".rtf\"]";
+}
+
+class WordExecTest : public InstallationTest {
+ protected:
+  WordExecTest() {
+    inst.makeDirectory("Work");
+    inst.write("dot/t.rtf", "{\\rtf1 $$$001}");
+    inst.write("dot/st.rtf", "{\\rtf1 concise $$$001}");
+    inst.write("dot/cover.rtf", "{\\rtf1 cover}");
+  }
+  // A report of count result data files of one document each, listed in print.ctr after the
+  // cover data when cover is set; the first file is named first.
+  void writeReport(int count, bool cover = false, const std::string& first = "r1.m01") {
+    std::string list = cover ? "../tem/cover.dat\r\n" : "";
+    if (cover) inst.write("tem/cover.dat", "0 cover.rtf\r\n");
+    for (int i = 1; i <= count; ++i) {
+      std::string name = i == 1 ? first : "r" + std::to_string(i) + ".m01";
+      inst.write("tem/" + name, "0 t.rtf\r\n1 value\r\n");
+      list += "..\\tem\\" + name + "\r\n";
+    }
+    inst.write("dot/print.ctr", list);
+  }
+  void run(int format, const char* dataFile = kDataFile) {
+    std::string name = dataFile;
+    ::WordExec(format, &name[0]);
+  }
+  void expectWarning(const std::string& utf8Text) {
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, gbk(utf8Text));
+    EXPECT_EQ(fake.messages[0].title, gbk("错误信息"));
+    EXPECT_EQ(fake.messages[0].kind, platform::MessageKind::kWarning);
+    EXPECT_EQ(fake.messages[0].owner, platform::MessageOwner::kActiveWindow);
+  }
+  // Docpush beside the host program C:\Host\host.exe.
+  void installDocpush() {
+    inst.makeDirectory("../Host");
+    inst.write("../Host/Docpush.exe", "");
+  }
+
+  static constexpr const char* kStartMessage =
+      "调用OFFICE失败，请务必完整版安装微软OFFICE，或WPS OFFICE专业版 。";
+  static constexpr const char* kLinkMessage =
+      "调用OFFICE失败，请务必完整版安装微软OFFICE,推荐OFFICE2010及以上版本 。";
+  static constexpr const char* kMacroMessage =
+      "调用OFFICE宏命令失败，请务必完整版安装微软OFFICE,推荐OFFICE2010及以上版本 。";
+};
+
+TEST_F(WordExecTest, MacroSequenceBySeparatorRule) {
+  struct Case {
+    const char* name;
+    int format, documents;
+    bool cover;
+    std::string first;
+    Commands expected;
+  } cases[] = {
+      {"three documents, formal format",
+       1,
+       3,
+       false,
+       "r1.m01",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak, insertDoc(2), "[EndOfDocument]",
+        kPageBreak, insertDoc(3), "[StartOfDocument]", "[ViewPage]"}},
+      {"cover page, English format",
+       2,
+       1,
+       true,
+       "r1.m01",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak, insertDoc(2), "[StartOfDocument]",
+        "[ViewPage]"}},
+      {"concise format: no separator",
+       3,
+       2,
+       false,
+       "r1.m01",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", insertDoc(2), "[StartOfDocument]", "[ViewPage]"}},
+      {"m34 in the first word, formal format",
+       1,
+       2,
+       false,
+       "vq4m34.dat",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kDeleteWord, insertDoc(2), "[StartOfDocument]",
+        "[ViewPage]"}},
+      {"m34 in the first word, concise format",
+       3,
+       3,
+       false,
+       "a.m34",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kDeleteWord, insertDoc(2), "[EndOfDocument]",
+        kDeleteWord, insertDoc(3), "[StartOfDocument]", "[ViewPage]"}},
+      {"m34 after a cover does not count",
+       1,
+       1,
+       true,
+       "x.m34",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak, insertDoc(2), "[StartOfDocument]",
+        "[ViewPage]"}},
+      {"one document",
+       2,
+       1,
+       false,
+       "r1.m01",
+       {openDoc(1), kSavedAs, "[StartOfDocument]", "[ViewPage]"}},
+      {"no document", 1, 0, false, "r1.m01", {"[StartOfDocument]", "[ViewPage]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.ddeCommands.clear();
+    fake.shellStarts.clear();
+    fake.sleeps.clear();
+    fake.ddeOpens.clear();
+    writeReport(c.documents, c.cover, c.first);
+    run(c.format);
+    EXPECT_EQ(fake.ddeCommands, c.expected);
+    ASSERT_EQ(fake.shellStarts.size(), 1u);
+    EXPECT_EQ(fake.shellStarts[0].verb, "Open");
+    EXPECT_EQ(fake.shellStarts[0].file, "winword.exe");
+    EXPECT_EQ(fake.shellStarts[0].parameters, "<null>");
+    EXPECT_EQ(fake.shellStarts[0].directory, "<null>");
+    EXPECT_EQ(fake.shellStarts[0].show, 5);
+    EXPECT_EQ(fake.sleeps, std::vector<unsigned>{3000});
+    EXPECT_EQ(fake.ddeOpens, Commands{"winword|System"});
+    EXPECT_TRUE(fake.programStarts.empty());
+    EXPECT_TRUE(fake.messages.empty());
+  }
+}
+
+TEST_F(WordExecTest, ExistingReportIsNotOverwritten) {
+  inst.write("Work/tank.rtf", "the user's earlier report");
+  writeReport(1);
+  run(1);
+  ASSERT_EQ(fake.ddeCommands.size(), 4u);
+  const std::string head = "[FileSaveAs .Name = \"c:\\suite\\tem\\";
+  const std::string& saveAs = fake.ddeCommands[1];
+  ASSERT_EQ(saveAs.compare(0, head.size(), head), 0) << saveAs;
+  ASSERT_EQ(saveAs.substr(saveAs.size() - 6), ".rtf\"]") << saveAs;
+  std::string number = saveAs.substr(head.size(), saveAs.size() - head.size() - 6);
+  ASSERT_FALSE(number.empty());
+  ASSERT_LE(number.size(), 4u);
+  EXPECT_TRUE(number == "0" || number[0] != '0') << "no leading zeros: " << number;
+  for (char ch : number) EXPECT_TRUE(ch >= '0' && ch <= '9') << number;
+  EXPECT_EQ(inst.read("Work/tank.rtf"), "the user's earlier report");
+}
+
+TEST_F(WordExecTest, FailedBuildStartsNothing) {
+  writeReport(1);
+  inst.remove("dot/t.rtf");
+  run(1);
+  EXPECT_EQ(fake.messages.size(), 1u);  // the builder's own
+  EXPECT_TRUE(fake.shellStarts.empty());
+  EXPECT_TRUE(fake.ddeOpens.empty());
+  EXPECT_TRUE(fake.programStarts.empty());
+}
+
+TEST_F(WordExecTest, MissingInstallationEndsTheProcessAfterTheBuild) {
+  writeReport(1);
+  inst.setProfile("");
+  run(1);
+  EXPECT_EQ(fake.exits, std::vector<int>{0});
+  EXPECT_TRUE(inst.exists("tem/doc1.rtf"));
+  EXPECT_TRUE(fake.shellStarts.empty());
+  EXPECT_TRUE(fake.ddeOpens.empty());
+}
+
+TEST_F(WordExecTest, WithoutWordProcessorOrLinkDocpushTakesTheDocuments) {
+  struct Case {
+    const char* name;
+    bool started, answers, docpush;
+    const char* message;  // nullptr: Docpush started instead
+    std::vector<std::string> starts;
+    int opens;
+  } cases[] = {
+      {"start fails, no Docpush", false, true, false, kStartMessage, {}, 0},
+      {"start fails, Docpush", false, true, true, nullptr, {"docpush"}, 0},
+      {"no link, no Docpush", true, false, false, kLinkMessage, {"winword System"}, 2},
+      {"no link, Docpush", true, false, true, nullptr, {"winword System", "docpush"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.messages.clear();
+    fake.programStarts.clear();
+    fake.ddeOpens.clear();
+    fake.sleeps.clear();
+    fake.shellStartResult = c.started ? 33 : 32;
+    fake.ddeAnswers = c.answers;
+    fake.hostProgram = "C:\\Host\\host.exe";
+    inst.removeDirectory("../Host");
+    if (c.docpush) installDocpush();
+    writeReport(2);
+    run(1);
+    if (c.message != nullptr) {
+      expectWarning(c.message);
+    } else {
+      EXPECT_TRUE(fake.messages.empty());
+    }
+    std::vector<std::string> starts;
+    for (const RecordedStart& s : fake.programStarts) {
+      if (s.commandLine == "winword System") {
+        EXPECT_EQ(s.show, 7);
+        starts.push_back(s.commandLine);
+      } else {
+        EXPECT_EQ(s.commandLine, "\"C:\\Host\\Docpush.exe\" c:\\suite\\dot\\print1.ctr 11");
+        EXPECT_EQ(s.show, 5);
+        starts.push_back("docpush");
+      }
+    }
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(fake.ddeOpens.size(), static_cast<std::size_t>(c.opens));
+    EXPECT_EQ(fake.sleeps.size(), c.started ? 1u : 0u);
+    EXPECT_TRUE(fake.ddeCommands.empty());
+  }
+}
+
+TEST_F(WordExecTest, SecondStartOfTheLinkIsNotTriedWhenItCannotRun) {
+  fake.ddeAnswers = false;
+  fake.startsSucceed = false;
+  writeReport(1);
+  run(1);
+  EXPECT_EQ(fake.ddeOpens.size(), 1u);
+  expectWarning(kLinkMessage);
+}
+
+TEST_F(WordExecTest, LinkAnsweringAfterItsOwnStart) {
+  fake.ddeOpenResults = {false, true};
+  writeReport(1);
+  run(1);
+  EXPECT_EQ(fake.ddeOpens.size(), 2u);
+  ASSERT_EQ(fake.programStarts.size(), 1u);
+  EXPECT_EQ(fake.programStarts[0].commandLine, "winword System");
+  EXPECT_EQ(fake.ddeCommands, (Commands{openDoc(1), kSavedAs, "[StartOfDocument]", "[ViewPage]"}));
+  EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(WordExecTest, HandOffCodeByFormatAndM34) {
+  fake.shellStartResult = 0;
+  fake.hostProgram = "C:\\Host\\host.exe";
+  installDocpush();
+  inst.setProfile("c:\\Suite\\");  // used as read: case and trailing separator kept
+  struct Case {
+    int format;
+    std::string first, code;
+  } cases[] = {{1, "a.m01", "11"}, {2, "a.m01", "12"}, {3, "a.m01", "13"},
+               {1, "a.m34", "21"}, {2, "m34", "22"},   {3, "xm34y", "23"}};
+  for (const Case& c : cases) {
+    fake.programStarts.clear();
+    writeReport(1, false, c.first);
+    run(c.format);
+    ASSERT_EQ(fake.programStarts.size(), 1u);
+    EXPECT_EQ(fake.programStarts[0].commandLine,
+              "\"C:\\Host\\Docpush.exe\" c:\\Suite\\\\dot\\print1.ctr " + c.code);
+  }
+}
+
+TEST_F(WordExecTest, RefusedCommands) {
+  struct Case {
+    const char* name;
+    std::string refused;
+    Commands expected;
+    bool message;
+  } cases[] = {
+      {"FileOpen refused: nothing saved", "[FileOpen", {openDoc(1)}, true},
+      {"EndOfDocument refused", "[EndOfDocument]", {openDoc(1), kSavedAs, "[EndOfDocument]"}, true},
+      {"others go unnoticed",
+       "[InsertBreak",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak, insertDoc(2), "[StartOfDocument]",
+        "[ViewPage]"},
+       false},
+      {"FileSaveAs refused",
+       "[FileSaveAs",
+       {openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak, insertDoc(2), "[StartOfDocument]",
+        "[ViewPage]"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.ddeCommands.clear();
+    fake.messages.clear();
+    std::string refused = c.refused;
+    fake.refuseCommand = [refused](const std::string& command) {
+      return command.compare(0, refused.size(), refused) == 0;
+    };
+    writeReport(2);
+    run(1);
+    EXPECT_EQ(fake.ddeCommands, c.expected);
+    if (c.message) {
+      expectWarning(kMacroMessage);
+    } else {
+      EXPECT_TRUE(fake.messages.empty());
+    }
+  }
+}
+
+TEST_F(WordExecTest, EarlierConversationIsClosedByTheNextCall) {
+  writeReport(1);
+  run(1);
+  ASSERT_EQ(fake.openConversations.size(), 1u);
+  platform::ConversationId first = fake.openConversations[0];
+  // The word processor may still be taking the commands when the call returns.
+  EXPECT_EQ(std::count(fake.ddeCloses.begin(), fake.ddeCloses.end(), first), 0);
+  run(1);
+  EXPECT_EQ(std::count(fake.ddeCloses.begin(), fake.ddeCloses.end(), first), 1);
+  ASSERT_EQ(fake.openConversations.size(), 1u);
+  EXPECT_NE(fake.openConversations[0], first);
+}
+
+// The POSIX backend's DDE conversation against a stand-in server; the start request is faked.
+TEST_F(WordExecTest, CommandsReachTheServerWithTheirNul) {
+  DdeStandIn server(inst.ddeFolder(), "winword", "System");
+  if (!server.available()) GTEST_SKIP() << "no DDE stand-in in this build";
+  fake.forwardDde = true;
+  writeReport(2);
+  run(1);
+  EXPECT_EQ(server.conversations(), 1);
+  EXPECT_EQ(server.commands(), (Commands{openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak,
+                                         insertDoc(2), "[StartOfDocument]", "[ViewPage]"}));
+  EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(WordExecTest, NoServerListeningIsALinkFailure) {
+  fake.forwardDde = true;
+  fake.startsSucceed = false;
+  writeReport(1);
+  run(1);
+  expectWarning(kLinkMessage);
+}
+
+// The POSIX backend's start request: the program named by its setting, or a failure.
+class ShellStartTest : public InstallationTest {};
+
+TEST_F(ShellStartTest, StartsTheConfiguredWordProcessor) {
+  platform::Platform* backend = platform::Platform::Default();
+  EXPECT_LE(backend->ShellStart("Open", "winword.exe", nullptr, nullptr, 5), 32);
+  if (!inst.writeRecordingProgram("BIN/wp", "tem/wp-args") || !inst.setWordProcessor("BIN/wp")) {
+    GTEST_SKIP() << "no word processor setting in this build";
+  }
+  EXPECT_GT(backend->ShellStart("Open", "winword.exe", "/n \"a b\"", nullptr, 5), 32);
+  for (int i = 0; i < 200 && !inst.exists("tem/wp-args"); ++i) backend->Sleep(25);
+  EXPECT_EQ(inst.read("tem/wp-args"), "/n a b\n");
+  inst.setWordProcessor("BIN/missing");
+  EXPECT_LE(backend->ShellStart("Open", "winword.exe", nullptr, nullptr, 5), 32);
+}
+
+}  // namespace
+}  // namespace vesdoc::testing
