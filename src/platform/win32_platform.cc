@@ -8,9 +8,13 @@
 #endif
 #include <direct.h>
 #include <windows.h>
+// After windows.h, which they need.
+#include <ddeml.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,25 @@ UINT IconOf(MessageKind kind) {
       return 0;
   }
   return 0;
+}
+
+// DDEML calls back into the client only for what it asks for; a client that only executes
+// needs nothing.
+HDDEDATA CALLBACK DdeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+  return nullptr;
+}
+
+// The library's DDEML instance, made on first use and kept (nothing runs at unload).
+DWORD DdeInstance() {
+  static DWORD instance = 0;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    if (DdeInitializeA(&instance, DdeClientCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+      instance = 0;
+    }
+  }
+  return instance;
 }
 
 class Win32Platform final : public Platform {
@@ -177,6 +200,39 @@ class Win32Platform final : public Platform {
   bool StartProgram(const char* commandLine, int show) override {
     if (commandLine == nullptr || *commandLine == '\0') return false;
     return WinExec(commandLine, static_cast<UINT>(show)) > 31;
+  }
+
+  std::intptr_t ShellStart(const char* verb, const char* file, const char* parameters,
+                           const char* directory, int show) override {
+    return reinterpret_cast<std::intptr_t>(
+        ShellExecuteA(nullptr, verb, file, parameters, directory, show));
+  }
+
+  ConversationId DdeOpenConversation(const char* service, const char* topic) override {
+    DWORD instance = DdeInstance();
+    if (instance == 0) return kNoConversation;
+    HSZ s = DdeCreateStringHandleA(instance, service, CP_WINANSI);
+    HSZ t = DdeCreateStringHandleA(instance, topic, CP_WINANSI);
+    HCONV c = (s != nullptr && t != nullptr) ? DdeConnect(instance, s, t, nullptr) : nullptr;
+    if (s != nullptr) DdeFreeStringHandle(instance, s);
+    if (t != nullptr) DdeFreeStringHandle(instance, t);
+    return reinterpret_cast<ConversationId>(c);
+  }
+
+  // Asynchronous: the server carries the command out after the call; the transaction's result
+  // arrives through the callback, which does not need it.
+  bool DdeExecute(ConversationId conversation, const char* command) override {
+    if (conversation == kNoConversation || command == nullptr) return false;
+    DWORD result = 0;
+    HDDEDATA h = DdeClientTransaction(reinterpret_cast<LPBYTE>(const_cast<char*>(command)),
+                                      static_cast<DWORD>(std::strlen(command) + 1),
+                                      reinterpret_cast<HCONV>(conversation), nullptr, CF_TEXT,
+                                      XTYP_EXECUTE, TIMEOUT_ASYNC, &result);
+    return h != nullptr;
+  }
+
+  void DdeCloseConversation(ConversationId conversation) override {
+    if (conversation != kNoConversation) DdeDisconnect(reinterpret_cast<HCONV>(conversation));
   }
 
  private:

@@ -225,6 +225,14 @@ void Installation::setProfileText(const std::string& text) const {
   std::fclose(f);
 }
 
+#ifdef _WIN32
+// A stand-in program would have to be a Windows program; the tests that need one skip.
+bool Installation::writeRecordingProgram(const std::string&, const std::string&) const {
+  return false;
+}
+
+bool Installation::setWordProcessor(const std::string&) const { return false; }
+#else
 bool Installation::writeRecordingProgram(const std::string& relative,
                                          const std::string& marker) const {
   // Written aside and renamed, so the marker never appears half written.
@@ -238,6 +246,7 @@ bool Installation::writeRecordingProgram(const std::string& relative,
 bool Installation::setWordProcessor(const std::string& relative) const {
   return ::setenv("VESDOC_WORDPROCESSOR", path(relative).c_str(), 1) == 0;
 }
+#endif
 
 std::string Installation::messageLog() const { return slurp(base_ + "/messages.log", ""); }
 
