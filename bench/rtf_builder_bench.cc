@@ -1,5 +1,6 @@
 // dottortf on a 5 MB template holding 10 000 slot markers, against a plain block copy of the
 // same bytes in the same run; the ratio of the two is printed at the end (target: 1.5 or less).
+// The machine's load moves both; --benchmark_repetitions=9 compares their medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,7 +93,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.benchmark_name();
-      if (run.run_type != Run::RT_Iteration) continue;
+      // With --benchmark_repetitions the medians are compared, else the single runs.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
       if (name.rfind("BM_Dottortf", 0) == 0)
         builder_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       if (name.rfind("BM_BlockCopy", 0) == 0)
