@@ -157,6 +157,23 @@ inline constexpr char kReasonUserStressRow[] =
     "\xB3\xC6%-20s,\n\xD3\xC3\xBB\xA7\xBF\xE2\xB2\xC4\xC1\xCF\xD3\xA6\xC1\xA6\xC0\xE0\xB1"
     "\xF0%-10s,\n\xCB\xF9\xC7\xF3\xD3\xA6\xC1\xA6\xC0\xE0\xB1\xF0%-10s\n";
 
+// The chart caption that names the chart's figure: (查图
+inline constexpr char kChartCaption[] = "(\xB2\xE9\xCD\xBC";
+
+// Reason lines of the chart choice, around the material name.
+inline constexpr char kNoChartEnglishOpening[] = "None A,B value of ";
+inline constexpr char kNoChartEnglishClosing[] = " in GB/T150-2024 ";
+inline constexpr char kChartTemperatureExceedEnglish[] = "temperature exceed";
+// 设计温度超界
+inline constexpr char kChartTemperatureExceed[] =
+    "\xC9\xE8\xBC\xC6\xCE\xC2\xB6\xC8\xB3\xAC\xBD\xE7";
+// GB/T150-2024没有材料
+inline constexpr char kNoChartOpening[] = "GB/T150-2024\xC3\xBB\xD3\xD0\xB2\xC4\xC1\xCF";
+// 的A,B值数据
+inline constexpr char kNoChartClosing[] =
+    "\xB5\xC4"
+    "A,B\xD6\xB5\xCA\xFD\xBE\xDD";
+
 }  // namespace vesdoc::material::text
 
 #endif  // VESDOC_MATERIAL_TEXTS_H_

@@ -1,0 +1,288 @@
+#include "material/chart_choice.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "material/exceed_line.h"
+#include "material/property_lookup.h"
+#include "material/texts.h"
+#include "platform/platform.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+#include "vesdoc/vesdoc.h"
+
+namespace vesdoc::material {
+namespace {
+
+// Room for the profile values: 199 bytes, 499 where the creep-temperature table is read.
+constexpr std::size_t kRootBytes = 200;
+constexpr std::size_t kCreepRootBytes = 500;
+constexpr int kTubeTable = 2;
+constexpr int kFirstTable = 1;
+constexpr int kLastTable = 3;
+// A user chart file lies under the data root; so does its user chart table.
+constexpr char kUserChartMark[] = "_B";
+constexpr char kUserMark = '#';
+
+char gChartPath[kChartPathBytes];
+char gSavedName[kSavedNameBytes];
+short gTemperatureExceeded = 0;
+
+struct ChartEntry {
+  std::string name;
+  std::string chartFile;
+  std::string figureText;
+  float lowTemp = 0;
+  float highTemp = 0;
+  float rangeCode = 0;
+  int tableNo = 0;
+};
+
+bool readUserEntry(std::istream& in, ChartEntry& e) {
+  return static_cast<bool>(in >> e.name >> e.chartFile >> e.figureText >> e.lowTemp >>
+                           e.highTemp >> e.rangeCode);
+}
+
+bool readTableEntry(std::istream& in, ChartEntry& e) {
+  return readUserEntry(in, e) && static_cast<bool>(in >> e.tableNo);
+}
+
+std::string profileRoot(const char* key, std::size_t room) {
+  std::vector<char> buf(room);
+  readProfileKey(key, buf.data(), buf.size());
+  return buf.data();
+}
+
+bool containsUserChartMark(const std::string& chartFile) {
+  return chartFile.find(kUserChartMark) != std::string::npos;
+}
+
+bool lowestRange(float code) { return code == kLowestRange || code == kOnlyRange; }
+bool highestRange(float code) { return code == kHighestRange || code == kOnlyRange; }
+
+enum class Outcome { kUndecided, kTaken, kExceeded };
+
+// What the choice found: the entry taken, with the root and folder of its chart file.
+struct Choice {
+  Outcome outcome = Outcome::kUndecided;
+  std::string root;
+  std::string folder;
+  std::string chartFile;
+  std::string figureText;
+};
+
+void take(Choice& choice, const ChartEntry& e, std::string root, const char* folder) {
+  choice.outcome = Outcome::kTaken;
+  choice.root = std::move(root);
+  choice.folder = folder;
+  choice.chartFile = e.chartFile;
+  choice.figureText = e.figureText;
+}
+
+// The entries of the chart table t, in file order; lowTemp < T <= highTemp serves a range.
+Choice standardPass(const std::string& installRoot, const char* name, float temperature,
+                    int table, float creep) {
+  Choice choice;
+  if (table < kFirstTable || table > kLastTable) return choice;
+  const std::string path = installRoot + "\\data\\Mat_B_" + std::to_string(table) + ".txt";
+  platform::TextInput in(path.c_str());
+  ChartEntry e;
+  while (readTableEntry(in, e)) {
+    if (creep > 0 && e.highTemp > creep) e.highTemp = creep;
+    if (e.name != name || e.tableNo != table) continue;
+    if (e.highTemp == 0 || (e.lowTemp < temperature && temperature <= e.highTemp)) {
+      take(choice, e, installRoot, "data/");
+      return choice;
+    }
+    if (temperature <= e.lowTemp && lowestRange(e.rangeCode)) {
+      take(choice, e, installRoot, "data/");
+      return choice;
+    }
+    if (temperature > e.highTemp && highestRange(e.rangeCode)) {
+      choice.outcome = Outcome::kExceeded;
+      return choice;
+    }
+  }
+  return choice;
+}
+
+// The user chart table: its names lack the final '#' of the user library's names, and its
+// range codes are derived from the envelope of the material's entries (both ends included).
+Choice userPass(const std::string& installRoot, const char* name, float temperature) {
+  Choice choice;
+  const std::string dataRoot = profileRoot(kDataRootKey, kRootBytes);
+  const std::string path = dataRoot + "\\data\\user\\UserMat_B.txt";
+  if (!platform::Current()->Exists(path.c_str(), platform::FileKind::kRegular)) return choice;
+  std::vector<ChartEntry> entries;
+  {
+    platform::TextInput in(path.c_str());
+    ChartEntry e;
+    while (readUserEntry(in, e)) {
+      if (e.name + kUserMark == name) entries.push_back(e);
+    }
+  }
+  // Both start at 0: a material whose ranges all lie above 0 has no lowest range here.
+  float top = 0;
+  float bottom = 0;
+  for (const ChartEntry& e : entries) {
+    top = std::max(top, e.highTemp);
+    bottom = std::min(bottom, e.lowTemp);
+  }
+  for (const ChartEntry& e : entries) {
+    bool taken = e.highTemp == 0 || (e.lowTemp <= temperature && temperature <= e.highTemp);
+    if (!taken) {
+      const bool isTop = e.highTemp == top;
+      const bool isBottom = e.lowTemp == bottom;
+      const float code = isTop && isBottom ? kOnlyRange
+                         : isTop           ? kHighestRange
+                         : isBottom        ? kLowestRange
+                                           : kMiddleRange;
+      if (temperature < e.lowTemp && lowestRange(code)) {
+        taken = true;
+      } else if (temperature > e.highTemp && highestRange(code)) {
+        choice.outcome = Outcome::kExceeded;
+        return choice;
+      }
+    }
+    if (taken) {
+      if (containsUserChartMark(e.chartFile)) {
+        take(choice, e, dataRoot, "data/user/");
+      } else {
+        take(choice, e, installRoot, "data/");
+      }
+      return choice;
+    }
+  }
+  return choice;
+}
+
+// Copies text into a buffer of size bytes, cut so that no double-byte character is split.
+void copyCut(char* dst, std::size_t size, const std::string& text) {
+  std::size_t n = 0;
+  while (n < text.size()) {
+    const std::size_t step =
+        platform::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
+    if (n + step > size - 1) break;
+    n += step;
+  }
+  std::memcpy(dst, text.data(), n);
+  dst[n] = '\0';
+}
+
+// Writes the tube base name over the caller's name, never past the caller's terminator.
+void writeTubeBaseName(char* materialName) {
+  const std::string base = tubeBaseName(materialName);
+  const std::size_t room = std::strlen(materialName);
+  const std::size_t n = std::min(room, base.size());
+  std::memcpy(materialName, base.data(), n);
+  materialName[n] = '\0';
+}
+
+char* choose(char* materialName, char* captionA, char* captionB, short captionSelect,
+             float temperature, int table, float creep) {
+  gChartPath[0] = '\0';
+  std::string caption = text::kChartCaption;
+  const std::string installRoot = profileRoot(kInstallRootKey, kRootBytes);
+  if (table == kTubeTable) writeTubeBaseName(materialName);
+
+  Choice choice = standardPass(installRoot, materialName, temperature, table, creep);
+  if (choice.outcome == Outcome::kUndecided) choice = userPass(installRoot, materialName, temperature);
+
+  if (choice.outcome == Outcome::kExceeded) gTemperatureExceeded = 1;
+  if (choice.outcome == Outcome::kTaken) {
+    const std::string path = choice.root + "\\" + choice.folder + choice.chartFile;
+    if (path.size() < kChartPathBytes) {
+      std::memcpy(gChartPath, path.c_str(), path.size() + 1);
+      caption += choice.figureText;
+    }
+  }
+  copyCut(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
+  return gChartPath;
+}
+
+void writeReasonLine(std::ostream& out, const char* name, short language) {
+  if (language == 1) {
+    if (gTemperatureExceeded == 1) {
+      out << name << text::kChartTemperatureExceedEnglish << '\n';
+    } else {
+      out << text::kNoChartEnglishOpening << name << text::kNoChartEnglishClosing << '\n';
+    }
+  } else if (gTemperatureExceeded == 1) {
+    out << name << text::kChartTemperatureExceed << '\n';
+  } else {
+    out << text::kNoChartOpening << name << text::kNoChartClosing << '\n';
+  }
+}
+
+template <typename Run>
+char* chooseForHost(char* materialName, short language, char* captionA, char* captionB,
+                    Run&& run) {
+  // Kept whole, so that the caller's name comes back unchanged whatever its length.
+  const std::string passed = materialName;
+  captionA[0] = '\0';
+  captionB[0] = '\0';
+  gTemperatureExceeded = 0;
+  run();
+  platform::TextOutput out(kChartMessageFile);
+  if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out, materialName, language);
+  // Written back only where the choice changed it: a caller's unchanged name may be read-only.
+  if (passed != materialName) std::memcpy(materialName, passed.c_str(), passed.size() + 1);
+  copyCut(gSavedName, kSavedNameBytes, passed);
+  out.close();
+  return gChartPath;
+}
+
+}  // namespace
+
+char* chartPathBuffer() { return gChartPath; }
+const char* savedMaterialName() { return gSavedName; }
+short temperatureExceeded() { return gTemperatureExceeded; }
+
+float creepTemperature(const char* materialName, int chartTable, float thickness) {
+  const std::string dataRoot = profileRoot(kDataRootKey, kCreepRootBytes);
+  platform::TextInput in((dataRoot + "\\data\\CreepTemperature.txt").c_str());
+  std::string name;
+  int table = 0;
+  float low = 0;
+  float high = 0;
+  float creep = 0;
+  while (in >> name >> table >> low >> high >> creep) {
+    if (name == materialName && table == chartTable && low <= thickness && thickness <= high) {
+      return creep;
+    }
+  }
+  return 0;
+}
+
+char* matChart(char* materialName, char* captionA, char* captionB, short captionSelect,
+               float designTemperature, int chartTable, float thickness, int noCreepCap) {
+  // The cap is looked up under the name as the caller passed it, before any tube base name.
+  const float creep = noCreepCap != 0 ? 0 : creepTemperature(materialName, chartTable, thickness);
+  return choose(materialName, captionA, captionB, captionSelect, designTemperature, chartTable,
+                creep);
+}
+
+char* matChartForColumn(char* materialName, char* captionA, char* captionB, short captionSelect,
+                        float designTemperature, int chartTable) {
+  return choose(materialName, captionA, captionB, captionSelect, designTemperature, chartTable, 0);
+}
+
+char* mat(m71& self, char* materialName, char* /*reserved*/, short captionSelect, short language,
+          char* captionA, char* captionB) {
+  return chooseForHost(materialName, language, captionA, captionB, [&] {
+    matChart(materialName, captionA, captionB, captionSelect, self.designTemperature,
+             self.chartTable, self.thickness, self.noCreepCap);
+  });
+}
+
+char* matForColumn(m71& self, char* materialName, char* /*reserved*/, short captionSelect,
+                   short language, char* captionA, char* captionB) {
+  return chooseForHost(materialName, language, captionA, captionB, [&] {
+    matChartForColumn(materialName, captionA, captionB, captionSelect, self.designTemperature,
+                      self.chartTable);
+  });
+}
+
+}  // namespace vesdoc::material
