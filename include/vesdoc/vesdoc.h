@@ -234,6 +234,30 @@ VESDOC_API void ModifyDataFile(char* file);
 VESDOC_API extern void* SheetForm;
 VESDOC_API extern void* SubDialog;
 
+// --- External-pressure charts: the member functions of m71, the host's object first ---
+
+// m71::mat: chooses the external-pressure chart of materialName at self->designTemperature in
+// chart table self->chartTable (1, 2 or 3; 2 lists tubes by their base name), its upper
+// temperatures capped at the material's creep temperature unless self->noCreepCap is non-zero.
+// Returns the chart path in a 200-byte static buffer ("" for none) kept until the next choice.
+// captionA and captionB (20 bytes each) are emptied; the caption "(查图..." goes to captionA
+// when captionSelect > 2, else to captionB. The chart message file ../tem/m71 is emptied and,
+// without a chart, gets one reason line (language 1 English, else Chinese). reserved is unused.
+VESDOC_API char* m71_mat(struct m71* self, char* materialName, char* reserved, short captionSelect,
+                         short language, char* captionA, char* captionB);
+// m71::matForColumn: the same choice without the creep-temperature cap.
+VESDOC_API char* m71_matForColumn(struct m71* self, char* materialName, char* reserved,
+                                  short captionSelect, short language, char* captionA,
+                                  char* captionB);
+// m71::valueab: factors A and B on the chart at chartPath. mode 1: *A from lengthRatio (L/Do)
+// and diameterRatio (Do/de), then *B; 2: *B from *A; 3: *A from *B; other modes compute nothing
+// and give 0. Sets self->chartCurveValue (temperature, or on a yield-parameter chart the
+// room-temperature yield strength of the material of the last choice, property type
+// propertyType, thickness). Returns 0 on success, 1 when the value computed is the failure 1.0.
+VESDOC_API int m71_valueab(struct m71* self, char* chartPath, float lengthRatio,
+                           float diameterRatio, float* A, float temperature, float* B, short mode,
+                           short language, float thickness, int propertyType);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
