@@ -7,6 +7,7 @@
 void demoStiffener();
 void demoReport();
 void demoLanguage();
+void demoExternalPressure();
 void demoDialogs();
 
 int main() {
@@ -16,6 +17,7 @@ int main() {
   demoStiffener();
   demoReport();
   demoLanguage();
+  demoExternalPressure();
   demoDialogs();
   return 0;
 }
