@@ -206,6 +206,27 @@ TEST_F(SwapTest, UnreadableFilesNoScratchOrMissingResultChangeNothing) {
   EXPECT_EQ(inst.read(kResult), storedLines(result));
 }
 
+// A companion that can be read but not written (read-only, locked by another program).
+class ReadOnlyCompanion : public FakePlatform {
+ public:
+  std::FILE* OpenFile(const char* path, const char* mode) override {
+    const std::string p = path;
+    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".x01") == 0 && std::string(mode) != "rb") {
+      return nullptr;
+    }
+    return FakePlatform::OpenFile(path, mode);
+  }
+};
+
+TEST_F(SwapTest, CompanionThatCannotBeWrittenLeavesBothFilesUnchanged) {
+  const std::vector<std::string> result{"0 a.rtf", "1 x1"}, companion{"1", "1  y1"};
+  write(result, companion);
+  ReadOnlyCompanion readOnly;
+  ScopedPlatform scoped(&readOnly);
+  EXPECT_EQ(run(), SwapResult::kNotWritten);
+  expect(result, companion);
+}
+
 TEST_F(SwapTest, LongLinesAndManyCompanionLinesAreSwappedWhole) {
   std::vector<std::string> result{"0 a.rtf"}, companion{"2"}, swapped{"0 a.rtf"}, kept{"1"};
   for (std::size_t i = 1; i <= report::kSwapEntryMax + 100; ++i) {

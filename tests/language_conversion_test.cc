@@ -234,6 +234,10 @@ TEST_F(ChangeTextTest, LosesNothing) {
   EXPECT_EQ(report::ChangeText(kFile, 5, "lost", 1), RewriteResult::kNoScratch);
   EXPECT_EQ(inst.read(kStored), bytes);
   inst.makeDirectory("tem");
+  inst.makeDirectory("data/folder.m01");
+  EXPECT_EQ(report::ChangeText("C:\\SUITE\\data\\folder.m01", 5, "lost", 1),
+            RewriteResult::kUnreadable);
+  EXPECT_TRUE(inst.exists("data/folder.m01/."));
   // Not installed: the message and the exit, and nothing written.
   inst.setProfile("");
   EXPECT_EQ(report::ChangeText(kFile, 5, "lost", 1), RewriteResult::kNotInstalled);
