@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "material/number_scanner.h"
 #include "platform/text_file.h"
 
 namespace vesdoc::material {
@@ -23,27 +24,25 @@ bool countsFit(short points, short curves, short wantPoints, short wantCurves,
 
 bool readChart(const char* path, short pointCount, short curveCount, ChartCapacity capacity,
                ChartArrays& chart) {
-  platform::TextInput in(path);
+  // The text layer's buffer alone: the numbers need no stream around it.
+  platform::TextBuf in;
+  in.attach(platform::OpenBinary(path, "rb").release());
   if (!in.is_open()) return false;
+  NumberScanner numbers(&in);
   short points = 0;
   short curves = 0;
-  if (!(in >> points >> curves)) return false;
+  if (!numbers.readShort(points) || !numbers.readShort(curves)) return false;
   if (!countsFit(points, curves, pointCount, curveCount, capacity)) return false;
   chart.pointCount = points;
   chart.curveCount = curves;
-  for (float& v : chart.header) {
-    if (!(in >> v)) return false;
-  }
-  for (int i = 0; i < points; ++i) {
-    if (!(in >> chart.aGrid[i])) return false;
-  }
+  for (float& v : chart.header) numbers.readFloat(v);
+  for (int i = 0; i < points; ++i) numbers.readFloat(chart.aGrid[i]);
   for (int k = 0; k < curves; ++k) {
-    if (!(in >> chart.curveValues[k] >> chart.moduli[k])) return false;
-    for (int i = 0; i < points; ++i) {
-      if (!(in >> chart.bTable[k * points + i])) return false;
-    }
+    numbers.readFloat(chart.curveValues[k]);
+    numbers.readFloat(chart.moduli[k]);
+    for (int i = 0; i < points; ++i) numbers.readFloat(chart.bTable[k * points + i]);
   }
-  return true;
+  return numbers.good();
 }
 
 bool logValuesPositive(const ChartArrays& chart) {

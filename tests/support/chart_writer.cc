@@ -1,15 +1,25 @@
 #include "support/chart_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vesdoc::testing {
 namespace {
 
-std::string number(double v) {
+// The shortest text that reads back as exactly this float.
+std::string number(float v) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.9g", v);
-  return buf;
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+// v to four significant digits, as the values read off a printed chart are.
+float fourDigits(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.4g", v);
+  return std::strtof(buf, nullptr);
 }
 
 std::string integer(int v) { return std::to_string(v); }
@@ -74,6 +84,18 @@ Chart nickelChart() {
     const double modulus = 2.1e5 - 8e3 * k;
     c.curves.push_back({40.0f + 60.0f * k, static_cast<float>(modulus),
                         curveB(c.aGrid, modulus, 180.0 - 12.0 * k)});
+  }
+  return c;
+}
+
+Chart largeChart() {
+  Chart c{0.1f, 0.0f, 15.0f, geometric(23, 1e-5, 0.1), {}};
+  for (float& a : c.aGrid) a = fourDigits(a);
+  for (int k = 0; k < 6; ++k) {
+    const double modulus = 2.0e5 - 9e3 * k;
+    c.curves.push_back({20.0f + 100.0f * k, static_cast<float>(modulus),
+                        curveB(c.aGrid, modulus, 160.0 - 15.0 * k)});
+    for (float& b : c.curves.back().b) b = fourDigits(b);
   }
   return c;
 }

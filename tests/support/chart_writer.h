@@ -26,7 +26,8 @@ struct Chart {
 
 enum class ChartLayout { kOneALine, kFewLines };
 
-// The chart as the text of a chart file (numbers exact to the float, '\n' line ends).
+// The chart as the text of a chart file: each number in the shortest form that reads back as
+// exactly its float, '\n' line ends.
 std::string chartText(const Chart& chart, ChartLayout layout = ChartLayout::kFewLines);
 
 // Sample charts, small but shaped like the real ones (B rising with A, curves by temperature).
@@ -36,6 +37,9 @@ Chart standardChart();
 Chart copperChart();
 // A nickel-alloy chart: 24 points and 9 curves (the largest that factor B of nickel reads).
 Chart nickelChart();
+// A chart of the largest size that chartB and chartA read: 23 points, 6 curves 20 .. 520, its
+// values to four significant digits as on a printed chart.
+Chart largeChart();
 // A yield-parameter chart: curves at yield strengths 300 and 400 MPa.
 Chart yieldChart();
 
