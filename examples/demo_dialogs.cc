@@ -1,32 +1,54 @@
-// The two dialogs of the library, answered by scripts/demo.sh through VESDOC_REPORT_FORMAT and
-// VESDOC_SUBSTITUTE: the company names of the sample installation's cover page, and a shell
-// material without an external-pressure chart for which the user picks a substitute.
-#include <iconv.h>
-
+// The two dialogs of the library, answered by scripts/demo.sh through VESDOC_REPORT_FORMAT
+// (English format with a cover page) and VESDOC_SUBSTITUTE: a whole report through WriteResult
+// on a copy of the sample's result data file and companion in tem, the company names of its
+// cover page, and a shell material without an external-pressure chart for which the user picks
+// a substitute.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace {
 
-// The library's texts are GBK; the terminal wants UTF-8.
-std::string utf8(const char* gbk) {
-  std::string in = gbk, out(in.size() * 3 + 1, '\0');
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
-  char* src = &in[0];
-  char* dst = &out[0];
-  std::size_t srcLeft = in.size(), dstLeft = out.size();
-  iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  out.resize(out.size() - dstLeft);
-  return out;
+using vesdoc::testing::utf8;
+
+// The host's own files: native paths from BIN, the current directory after LocateExe.
+void printFile(const char* title, const char* path, int maxLines) {
+  std::printf("  %s:\n", title);
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  for (int n = 0; n < maxLines && std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::printf("    %s\n", utf8(line).c_str());
+  }
+}
+
+void demoReportThroughTheDialog() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const char* ext : {".m01", ".x01"}) {
+    fs::copy_file(std::string("../WORK/VESSEL1") + ext, std::string("../tem/DEMO") + ext,
+                  fs::copy_options::overwrite_existing, ec);
+  }
+  char data[] = "C:\\SUITE\\TEM\\DEMO.DAT";
+  std::printf("WriteResult(1, %s), dialog answered \"%s\":\n", data,
+              std::getenv("VESDOC_REPORT_FORMAT") ? std::getenv("VESDOC_REPORT_FORMAT") : "");
+  WriteResult(1, data);
+  printFile("print list", "../dot/print.ctr", 5);
+  printFile("cover data", "../tem/cover.dat", 5);
+  printFile("result data file, converted and swapped", "../tem/DEMO.m01", 6);
+  printFile("companion, turned over", "../tem/DEMO.x01", 3);
+  printFile("built documents", "../dot/print1.ctr", 10);
 }
 
 }  // namespace
 
 void demoDialogs() {
+  demoReportThroughTheDialog();
   std::printf("company: %s / %s, edition %d\n", utf8(GetCompanyName()).c_str(), GetCompanyNameE(),
               GetEditionNo());
 

@@ -68,6 +68,18 @@ TEST_F(ReportFormatTest, DialogOpensWithChineseFormalCheckedAndTheCoverCleared) 
   EXPECT_EQ(shown.quit, gbk("放  弃"));
 }
 
+TEST_F(ReportFormatTest, ExportedFormPointerStaysNull) {
+  bool checked = false;
+  fake.whileDialogShown = [&] {
+    EXPECT_EQ(::SheetForm, nullptr);
+    checked = true;
+  };
+  bool cover;
+  report::chooseReportFormat(&cover);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(::SheetForm, nullptr);
+}
+
 TEST_F(ReportFormatTest, CancelledDialogStillLocatesTheInstallation) {
   for (const char* actions : {"quit", "close", "choice2 ok"}) {
     SCOPED_TRACE(actions);

@@ -139,6 +139,20 @@ TEST_F(SubstituteTest, EmptyListLetsTheUserOutWithoutAChoice) {
   expectNotices(0);
 }
 
+TEST_F(SubstituteTest, ExportedDialogPointerStaysNull) {
+  inst.write("data/abvalue.dat", "Q245R");
+  fake.substituteScripts = {"pick:Q245R ok"};
+  bool checked = false;
+  fake.whileDialogShown = [&] {
+    EXPECT_EQ(::SubDialog, nullptr);
+    checked = true;
+  };
+  EXPECT_EQ(::SubDialog, nullptr);
+  EXPECT_EQ(choose("Q390R"), "Q245R");
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(::SubDialog, nullptr);
+}
+
 TEST_F(SubstituteTest, LongListEntryIsCutToTheCallersRoom) {
   const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";  // beyond the data model's 19 bytes
   inst.write("data/abvalue.dat", longName);

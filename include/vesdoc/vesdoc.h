@@ -228,6 +228,19 @@ VESDOC_API char* checkChinese(char* name);
 // done whole.
 VESDOC_API void ModifyDataFile(char* file);
 
+// --- Report entry points ---
+
+// Ask for the report format and the cover page (a cancelled dialog ends the call), make BIN
+// current, list the result data files in ..\dot\print.ctr, convert each to the format's
+// language (swapping in its companion's texts where they are in that language) and hand the
+// report to WordExec. data is the host's data file; its stem names the result data files.
+// WriteResult: the one file stem.<word index of dot\suffix.txt>.
+VESDOC_API void WriteResult(int index, char* data);
+// WriteResultForEquipment: the files listed in stem.<word index of dot\suffix1.txt>.
+VESDOC_API void WriteResultForEquipment(int index, char* data);
+// WriteResultForComponent: each existing stem.<line of dot\componen.txt>.
+VESDOC_API void WriteResultForComponent(char* data);
+
 // --- Exported variables ---
 
 // The report-format and substitute-material form pointers of old hosts; always null.
