@@ -7,6 +7,7 @@
 
 #include "support/chart_test.h"
 #include "support/geometry_table_writer.h"
+#include "support/material_test.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {
@@ -271,6 +272,93 @@ TEST_F(FactorsTest, NickelAlloyChartsGoToTheNickelFunctionsInEveryMode) {
     EXPECT_EQ(valueab(path, 0, 0, &A, 200, &B, 3), failed);
     if (!failed) expectRelative(A, 1e-3, 1e-4);
   }
+}
+
+// The yield-parameter charts take the room-temperature yield strength that m61 gives for the
+// material of the last chart choice.
+class YieldParameterTest : public MaterialTest {
+ protected:
+  YieldParameterTest() {
+    putIndex({{"Q370R", 20}});
+    PropertyRow plate{1, 20, 0, "Q370R", 1, -20, 350, 10, 60, 6, {222, 222, 210, 200, 190, 180}};
+    plate.yieldStrength = 410;
+    putProperties({plate});
+    inst.write("data/ga.dat", geometryTableBytes(tableValue));
+  }
+  void choose(const char* material) {
+    std::string name = material;
+    char captionA[20];
+    char captionB[20];
+    char reserved[] = "";
+    ::m71_mat(&host, &name[0], reserved, 3, 1, captionA, captionB);
+  }
+  int valueab(const std::string& path, float* A, float temperature, float* B, short mode,
+              float thickness, int propertyType) {
+    std::string buf = path;
+    return ::m71_valueab(&host, &buf[0], 3.0f, 100.0f, A, temperature, B, mode, 1, thickness,
+                         propertyType);
+  }
+  m71 host{0.0f, 0, 100.0f, 1, 30.0f, 0};
+};
+
+TEST_F(YieldParameterTest, CurveValueIsTheYieldStrengthOfTheChosenMaterial) {
+  const Chart chart = lawChart({370, 410, 450});
+  for (const char* family :
+       {"Q370R-1", "Q370R-2", "Q370R-3", "Q370R-4", "Q370R-5", "Q370R-6", "06Ni9DR"}) {
+    SCOPED_TRACE(family);
+    const std::string file = std::string("data/") + family + "-chart.txt";
+    inst.write(file, chartText(chart));
+    const std::string path = "../" + file;
+    choose("Q370R");
+    float A = 1e-3f;
+    float B = -7.0f;
+    EXPECT_EQ(valueab(path, &A, 100, &B, 2, 30, 1), 0);
+    EXPECT_EQ(host.chartCurveValue, 410.0f);
+    expectRelative(B, lawB(1e-3, 410));
+    // In every mode, also one that computes nothing.
+    host.chartCurveValue = 0;
+    EXPECT_EQ(valueab(path, &A, 100, &B, 0, 30, 1), 0);
+    EXPECT_EQ(host.chartCurveValue, 410.0f);
+    EXPECT_EQ(valueab(path, &A, 100, &B, 1, 30, 1), 0);
+    expectRelative(A, expectedA(3.0f, 100.0f));
+    expectRelative(B, lawB(expectedA(3.0f, 100.0f), 410));
+  }
+  EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(YieldParameterTest, WithoutTheYieldStrengthTheTemperatureIsTheCurveValue) {
+  inst.write("data/Q370R-1.txt", chartText(lawChart({370, 410, 450})));
+  const std::string path = "../data/Q370R-1.txt";
+  struct Case {
+    const char* what;
+    const char* material;
+    float thickness;
+    int propertyType;
+    float curveValue;
+  } cases[] = {
+      {"found", "Q370R", 30, 1, 410},
+      {"property type cut to 16 bits", "Q370R", 30, 65536 + 1, 410},
+      {"unknown material", "XYZ", 30, 1, 100},
+      {"thickness outside the record", "Q370R", 80, 1, 100},
+      {"no such property", "Q370R", 30, 11, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose(c.material);
+    float A = 1e-3f;
+    float B = -7.0f;
+    EXPECT_EQ(valueab(path, &A, 100, &B, 2, c.thickness, c.propertyType), 0);
+    EXPECT_EQ(host.chartCurveValue, c.curveValue);
+    // Below the lowest curve the chart reads its lowest curve.
+    expectRelative(B, lawB(1e-3, std::max(c.curveValue, 370.0f)));
+  }
+  // Other charts never look the material up.
+  inst.write("data/plain.txt", chartText(lawChart({100, 400})));
+  choose("Q370R");
+  float A = 1e-3f;
+  float B = -7.0f;
+  EXPECT_EQ(valueab("../data/plain.txt", &A, 150, &B, 2, 30, 1), 0);
+  EXPECT_EQ(host.chartCurveValue, 150.0f);
 }
 
 }  // namespace
