@@ -153,11 +153,11 @@ TEST_F(FactorsTest, GeometryModeGivesAThenBFromTheChart) {
   } cases[] = {
       {3.0f, 100.0f, 100, expectedA(3.0f, 100.0f)},
       {2.2f, 90.0f, 250, expectedA(2.2f, 90.0f)},
-      {2.2f, 90.0f, 175, expectedA(2.2f, 90.0f)},    // between curves
-      {0.01f, 30.0f, 100, expectedA(0.05f, 30.0f)},  // L/Do held at 0.05
-      {80.0f, 30.0f, 100, expectedA(50.0f, 30.0f)},  // and at 50
-      {1.0f, 4.0f, 100, expectedA(1.0f, 4.0f)},      // 4 reads the table's first row
-      {1.0f, 3.9f, 100, 1.1 / (3.9f * 3.9f)},        // below 4 the thick-shell formula
+      {2.2f, 90.0f, 175, expectedA(2.2f, 90.0f)},              // between curves
+      {0.01f, 30.0f, 100, expectedA(0.05f, 30.0f)},            // L/Do held at 0.05
+      {80.0f, 30.0f, 100, expectedA(50.0f, 30.0f)},            // and at 50
+      {1.0f, 4.0f, 100, expectedA(1.0f, 4.0f)},                // 4 reads the table's first row
+      {1.0f, 3.9f, 100, 1.1 / (double{3.9f} * double{3.9f})},  // below 4 the thick-shell formula
       {1.0f, 3.5f, 100, 1.1 / 12.25},
       {1.0f, 3.0f, 100, 0.1},  // 1.1/9 capped at 0.1
       {20.0f, 1.0f, 100, 0.1},

@@ -18,14 +18,13 @@
 namespace vesdoc::material {
 
 const float lengthRatioGrid[kLengthRatioCount] = {
-    0.05f, 0.06f, 0.08f, 0.1f, 0.12f, 0.14f, 0.16f, 0.2f, 0.24f, 0.3f, 0.4f, 0.5f,
-    0.6f,  0.8f,  1.0f,  1.2f, 1.4f,  1.6f,  2.0f,  2.5f, 3.0f,  4.0f, 5.0f, 6.0f,
+    0.05f, 0.06f, 0.08f, 0.1f,  0.12f, 0.14f, 0.16f, 0.2f,  0.24f, 0.3f, 0.4f, 0.5f,
+    0.6f,  0.8f,  1.0f,  1.2f,  1.4f,  1.6f,  2.0f,  2.5f,  3.0f,  4.0f, 5.0f, 6.0f,
     8.0f,  10.0f, 12.0f, 14.0f, 16.0f, 20.0f, 25.0f, 30.0f, 40.0f, 50.0f};
 
 const float diameterRatioGrid[kDiameterRatioCount] = {
-    4.0f,   5.0f,   6.0f,   8.0f,   10.0f,  15.0f,  20.0f,  25.0f,
-    30.0f,  40.0f,  50.0f,  60.0f,  80.0f,  100.0f, 125.0f, 150.0f,
-    200.0f, 250.0f, 300.0f, 400.0f, 500.0f, 600.0f, 800.0f, 1000.0f};
+    4.0f,  5.0f,   6.0f,   8.0f,   10.0f,  15.0f,  20.0f,  25.0f,  30.0f,  40.0f,  50.0f,  60.0f,
+    80.0f, 100.0f, 125.0f, 150.0f, 200.0f, 250.0f, 300.0f, 400.0f, 500.0f, 600.0f, 800.0f, 1000.0f};
 
 namespace {
 
@@ -77,11 +76,12 @@ short fromGeometry(BFunction chartFunction, const char* chartPath, float lengthR
   if (length > kLengthRatioMax) length = kLengthRatioMax;
   float a;
   if (diameterRatio < kThickShellRatio) {
-    a = static_cast<float>(1.1 / (diameterRatio * diameterRatio));
+    // The square in double precision, as every power of the chart arithmetic.
+    a = static_cast<float>(1.1 / std::pow(static_cast<double>(diameterRatio), 2));
     if (a > kThickShellAMax) a = kThickShellAMax;
   } else {
-    a = factorA(kLengthRatioCount, kDiameterRatioCount, lengthRatioGrid, diameterRatioGrid,
-                length, diameterRatio, 1, 0, 1);
+    a = factorA(kLengthRatioCount, kDiameterRatioCount, lengthRatioGrid, diameterRatioGrid, length,
+                diameterRatio, 1, 0, 1);
   }
   *A = a;
   if (a == kChartFailure) {
@@ -97,8 +97,8 @@ float curveValueFor(const char* chartPath, float temperature, float thickness, i
   MaterialProps props{};
   char name[kSavedNameBytes];
   std::memcpy(name, savedMaterialName(), kSavedNameBytes);
-  const short code = m61(static_cast<short>(propertyType), kHigherStressRow, name,
-                         kRoomTemperature, thickness, &props);
+  const short code = m61(static_cast<short>(propertyType), kHigherStressRow, name, kRoomTemperature,
+                         thickness, &props);
   return code == 0 ? props.yieldStrength : temperature;
 }
 
@@ -162,8 +162,8 @@ short abFromGeometry(const char* chartPath, float lengthRatio, float diameterRat
   return fromGeometry(chartB, chartPath, lengthRatio, diameterRatio, A, curveValue, B, language);
 }
 
-short abFromGeometryNickel(const char* chartPath, float lengthRatio, float diameterRatio,
-                           float* A, float curveValue, float* B, short language) {
+short abFromGeometryNickel(const char* chartPath, float lengthRatio, float diameterRatio, float* A,
+                           float curveValue, float* B, short language) {
   return fromGeometry(chartBNickel, chartPath, lengthRatio, diameterRatio, A, curveValue, B,
                       language);
 }
@@ -176,10 +176,9 @@ short valueab(m71& self, const char* chartPath, float lengthRatio, float diamete
   const float c = self.chartCurveValue;
   switch (mode) {
     case kModeGeometry: {
-      const short r = nickel ? abFromGeometryNickel(chartPath, lengthRatio, diameterRatio, A, c,
-                                                    B, language)
-                             : abFromGeometry(chartPath, lengthRatio, diameterRatio, A, c, B,
-                                              language);
+      const short r =
+          nickel ? abFromGeometryNickel(chartPath, lengthRatio, diameterRatio, A, c, B, language)
+                 : abFromGeometry(chartPath, lengthRatio, diameterRatio, A, c, B, language);
       return r == 1 ? 1 : 0;
     }
     case kModeBFromA: {
