@@ -9,6 +9,7 @@ void demoReport();
 void demoLanguage();
 void demoExternalPressure();
 void demoDialogs();
+void demoMaterial();
 
 int main() {
   LocateExe();
@@ -19,5 +20,6 @@ int main() {
   demoLanguage();
   demoExternalPressure();
   demoDialogs();
+  demoMaterial();
   return 0;
 }
