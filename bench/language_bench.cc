@@ -5,6 +5,9 @@
 // rewrites the whole file once per document.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,51 @@ BENCHMARK(BM_ChangeTextPerTemplateLine)
     ->Arg(290)
     ->Unit(benchmark::kMillisecond);
 
+// After the usual table: for each number of documents, ToEnglishRtf over the single rewrite,
+// and the per-line ChangeText sequence over the single rewrite (medians with repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      const std::string name = run.run_name.function_name;
+      times_[std::atol(run.run_name.args.c_str())][name] = {run.GetAdjustedRealTime(),
+                                                            run.GetAdjustedCPUTime()};
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (auto& [documents, t] : times_) {
+      const Times rewrite = t["BM_SingleRewrite"];
+      if (rewrite.real <= 0 || rewrite.cpu <= 0) continue;
+      const Times conversion = t["BM_ToEnglishRtf"];
+      std::printf("%5ld documents: ToEnglishRtf / single rewrite %.2f real, %.2f CPU", documents,
+                  conversion.real / rewrite.real, conversion.cpu / rewrite.cpu);
+      if (t.count("BM_ChangeTextPerTemplateLine") != 0) {
+        const Times perLine = t["BM_ChangeTextPerTemplateLine"];
+        std::printf("; ChangeText per template line / single rewrite %.0f real, %.0f CPU",
+                    perLine.real / rewrite.real, perLine.cpu / rewrite.cpu);
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
+  std::map<long, std::map<std::string, Times>> times_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
