@@ -13,7 +13,8 @@ constexpr short kEnglish = 1;
 constexpr short kCaptionToA = 3;
 constexpr short kGeometry = 1;
 constexpr short kAFromB = 3;
-constexpr int kPlateYieldStrength = 11;
+// The property type under which m61 gives a yield-parameter chart its yield strength.
+constexpr int kPlate = 1;
 
 void printChartMessages() {
   std::FILE* f = std::fopen(kChartMessages, "rb");
@@ -69,7 +70,7 @@ void calculate(const Shell& s, bool forColumn) {
   float A = 0;
   float B = 0;
   const int failed = m71_valueab(&host, chart, lengthRatio, diameterRatio, &A, s.temperature, &B,
-                                 kGeometry, kEnglish, s.thickness, kPlateYieldStrength);
+                                 kGeometry, kEnglish, s.thickness, kPlate);
   std::printf("  L/Do %g, Do/de %g: A %g, B %g MPa (curve value %g)%s\n", lengthRatio,
               diameterRatio, A, B, host.chartCurveValue, failed ? ", failed" : "");
   printChartMessages();
@@ -77,8 +78,7 @@ void calculate(const Shell& s, bool forColumn) {
   // Allowable external pressure of a shell with Do/de >= 20: [p] = B / (Do/de).
   std::printf("  allowable external pressure %.4g MPa\n", B / diameterRatio);
   float back = 0;
-  m71_valueab(&host, chart, 0, 0, &back, s.temperature, &B, kAFromB, kEnglish, s.thickness,
-              kPlateYieldStrength);
+  m71_valueab(&host, chart, 0, 0, &back, s.temperature, &B, kAFromB, kEnglish, s.thickness, kPlate);
   std::printf("  A read back from B on the chart: %g\n", back);
 }
 
@@ -88,6 +88,8 @@ void demoExternalPressure() {
   std::printf("\nexternal pressure, cylindrical shells:\n");
   calculate({"Q345R", 1000, 10, 3000, 150}, false);
   calculate({"S30408", 600, 4, 6000, 300}, false);
+  // A yield-parameter chart: the curve is the material's room-temperature yield strength.
+  calculate({"Q370R", 1000, 12, 3000, 100}, false);
   // Above the creep temperature of Q245R at this thickness the chart's upper end is lowered.
   calculate({"Q245R", 1000, 10, 3000, 450}, false);
   calculate({"Q245R", 1000, 10, 3000, 450}, true);

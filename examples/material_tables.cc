@@ -25,15 +25,13 @@ using vesdoc::testing::UserRow;
 constexpr int kQ245R = 1;
 constexpr int kQ345R = 2;
 constexpr int k16Mn = 3;
+constexpr int kQ370R = 4;     // its external-pressure chart is by yield strength
 constexpr int kS30408 = 170;  // a two-row material: higher and lower allowable stress
 constexpr int kS30408Welded = 171;
 
 std::vector<IndexEntry> nameIndex() {
-  return {{"Q245R", kQ245R},
-          {"Q345R", kQ345R},
-          {"16Mn", k16Mn},
-          {"S30408", kS30408},
-          {gbk("S30408(有缝)"), kS30408Welded}};
+  return {{"Q245R", kQ245R}, {"Q345R", kQ345R},   {"16Mn", k16Mn},
+          {"Q370R", kQ370R}, {"S30408", kS30408}, {gbk("S30408(有缝)"), kS30408Welded}};
 }
 
 PropertyRow plate(int type, int index, const char* name, float thickMin, float thickMax,
@@ -67,6 +65,12 @@ std::vector<PropertyRow> propertyRows() {
   forging.longText = "NB/T 47008";
   forging.shortText = "forging";
   rows.push_back(forging);
+  // Q370R: the room-temperature yield strength of its record selects the chart curve.
+  PropertyRow q370 =
+      plate(1, kQ370R, "Q370R", 10, 60, 400, {196, 196, 196, 190, 180, 170, 160, 150});
+  q370.tensileStrength = 530;
+  q370.yieldStrength = 390;
+  rows.push_back(q370);
   // S30408 plate in two rows, over grid A to 600 degrees.
   for (int row = 0; row < 2; ++row) {
     PropertyRow r{1, kS30408, row, "S30408", 2, -196, 600, 1.5f, 80, 6, {}};
