@@ -1,7 +1,7 @@
 // One chartB and one chartA call on a chart of the largest size they read (23 points, 6 curves),
 // off the curves so that the full interpolation runs, against reading the same chart file raw
 // through the platform layer in the same run; the ratios are printed at the end (target: 1.5 or
-// less).
+// less). Run it with --benchmark_repetitions=5 on a busy machine: the ratios then use medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -75,7 +75,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
+      // With --benchmark_repetitions the medians count (the machine may be busy).
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
       const std::string name = run.benchmark_name();
       const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       if (name.rfind("BM_ChartB", 0) == 0) chartB_ = t;
