@@ -1,6 +1,6 @@
 // Material look-ups on the sample tables: plates around a range bound, a two-row material, tubes
 // named with their standards, a yield strength below 20 degrees, a user material and one
-// failure with its reason text.
+// failure with its reason text; then a test-pressure check.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,4 +40,12 @@ void demoMaterial() {
   lookUp(11, 0, gbk("q345r(正火)"), 0, 10);
   lookUp(1, 0, "ABC#", 200, 10);
   lookUp(1, 0, "Q245R", 300, 120);
+
+  // The test-pressure check of a plate shell: 2 MPa, 1000 mm, 6 mm nominal, 1 mm corrosion.
+  float stress = 0, required = 0;
+  char plate[] = "Q345R";
+  const int tooHigh = TestCheck(2, 1000, 1, plate, 6, 1, 1, 200, &stress, &required);
+  std::printf("TestCheck Q345R 6 mm: test stress %.2f MPa of 200 allowed: %d", stress, tooHigh);
+  if (tooHigh == 1) std::printf(", %g mm needed", required);
+  std::printf("\n");
 }

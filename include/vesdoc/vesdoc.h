@@ -181,6 +181,19 @@ VESDOC_API void DelTempFile(void);
 VESDOC_API int m61(short propertyType, short stressRow, char* materialName, float temperature,
                    float thickness, MaterialProps* props);
 
+// --- Test-pressure check ---
+
+// The stress of a cylindrical shell (inner diameter mm) under testPressure (MPa) at the nominal
+// thickness less the thickness deviation of the product (productForm 1 plate, 2 tube, 3
+// forging, 4 bolt; material kind from m61) and the corrosion allowance, written to *testStress.
+// 0 when it does not exceed allowedStress; 1 when it does, with the whole-millimetre thickness
+// that would do in *requiredThickness. The Windows DLL exports it as
+// "@TestCheck$qffipcffffrft9" (the two pointers are references there).
+VESDOC_API int TestCheck(float testPressure, float innerDiameter, int productForm,
+                         char* materialName, float nominalThickness, float corrosionAllowance,
+                         float jointEfficiency, float allowedStress, float* testStress,
+                         float* requiredThickness);
+
 // --- Substitute material ---
 
 // When materialName has no external-pressure chart (not in ../data/abvalue.dat, not as name +
