@@ -15,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string cwd() {
-  char buf[4096];
-  return ::getcwd(buf, sizeof buf) != nullptr ? fs::canonical(buf).string() : "";
+// True when the process's current directory is dir, however the two are spelt.
+bool inDirectory(const std::string& dir) {
+  std::error_code ec;
+  return fs::equivalent(fs::current_path(ec), dir, ec);
 }
 
 class LocateExeTest : public InstallationTest {
@@ -37,7 +38,7 @@ TEST_F(LocateExeTest, LowerCaseRootBecomesUpperCaseBinDirectory) {
   leaveBin();
   ::LocateExe();
   EXPECT_STREQ(report::rootBuffer(), "C:\\SUITE\\BIN");
-  EXPECT_EQ(cwd(), fs::canonical(inst.path("BIN")).string());
+  EXPECT_TRUE(inDirectory(inst.path("BIN")));
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_TRUE(fake.exits.empty());
 }
@@ -51,7 +52,7 @@ TEST_F(LocateExeTest, RootsThatAreNotInstallationsEndTheProcess) {
     leaveBin();
     ::LocateExe();
     expectNotInstalled();
-    EXPECT_EQ(cwd(), fs::canonical(inst.base()).string());
+    EXPECT_TRUE(inDirectory(inst.base()));
   }
 }
 

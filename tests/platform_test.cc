@@ -77,9 +77,7 @@ TEST_F(PathTest, NewFilesKeepTheCaseGivenInsideExistingFolders) {
 }
 
 TEST_F(PathTest, CurrentDirectoryIsTheProcessDirectory) {
-  char cwd[4096];
-  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-  EXPECT_EQ(std::filesystem::canonical(cwd), std::filesystem::canonical(inst.path("BIN")));
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), inst.path("BIN")));
   EXPECT_FALSE(Current()->ChangeDirectory("C:\\SUITE\\NOWHERE"));
   EXPECT_FALSE(Current()->SetCurrentDrive(25));  // Z: is not mapped
 }

@@ -34,12 +34,15 @@ class GetDirectoryTest : public InstallationTest {
 TEST_F(GetDirectoryTest, CurrentDriveAndDirectoryAsStored) {
   std::string d = inst.mapDrive('d', "ddrive");
   fs::create_directories(d + "/Work/Sub");
-  // 250 characters of folders under C:\Suite: the path no longer fits 255 characters.
+  // Folders under C:\Suite to a path of 257 characters: no longer fits 255 characters, but
+  // still a current directory that Windows accepts (at most 258).
   std::string deep = "tem";
-  while (deep.size() < 250) deep += "/" + std::string(40, 'q');
+  while (deep.size() < 248 - 41) deep += "/" + std::string(40, 'q');
+  deep += "/" + std::string(248 - deep.size() - 1, 'r');
   inst.makeDirectory(deep);
   std::string deepWin = "C:\\SUITE\\" + deep;
   for (char& c : deepWin) c = c == '/' ? '\\' : c;
+  ASSERT_EQ(deepWin.size(), 257u);
 
   struct Case {
     int drive;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Windows DLL: cross-build, its export table against vesdoc.def and the hosts' header, and
-# its imports against the system DLLs.
+# The Windows DLL: cross-build, its export table against vesdoc.def and the hosts' header, its
+# imports against the system DLLs, and the test suite under Wine against the Win32 backend.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build/mingw-i686
@@ -9,3 +9,9 @@ cmake --preset mingw-i686 >/dev/null
 cmake --build --preset mingw-i686 -j "$(nproc)"
 python3 scripts/windows/check_exports.py "$build/vesdoc.dll" src/exports/vesdoc.def \
   include/vesdoc/vesdoc.h
+
+source scripts/windows/wine_session.sh
+wine_session_start "$build"
+cp "$build/vesdoc.dll" "$build"/tests/*.exe "$WINE_SCRATCH/bin/"
+echo "the test suite under Wine"
+wine_run 600 vesdoc_tests.exe --gtest_brief=1

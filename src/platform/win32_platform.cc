@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32_dialogs.h"
+#include "platform/win32_message_box.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -92,8 +93,14 @@ class Win32Platform final : public Platform {
 
   void ShowMessageBox(const char* text, const char* title, MessageKind kind,
                       MessageOwner owner) override {
-    HWND parent = owner == MessageOwner::kActiveWindow ? GetActiveWindow() : nullptr;
-    MessageBoxA(parent, text, title, MB_OK | IconOf(kind));
+    MSGBOXPARAMSA box = {};
+    box.cbSize = sizeof box;
+    box.hwndOwner = owner == MessageOwner::kActiveWindow ? GetActiveWindow() : nullptr;
+    box.lpszText = text;
+    box.lpszCaption = title;
+    box.dwStyle = MB_OK | IconOf(kind);
+    box.dwContextHelpId = messageBoxHelpId(kind);
+    MessageBoxIndirectA(&box);
   }
 
   bool SetCurrentDrive(int drive) override {
@@ -125,7 +132,11 @@ class Win32Platform final : public Platform {
     if (drive < 0 || drive >= 26 || path == nullptr) return false;
     char buf[MAX_PATH];
     if (_getdcwd(drive + 1, buf, sizeof buf) == nullptr) return false;
-    *path = buf;
+    // Windows keeps the directory as it was spelt when it was entered; give the names as they
+    // are stored, as the Linux build does, so that both builds report the same text.
+    char stored[MAX_PATH];
+    DWORD n = GetLongPathNameA(buf, stored, sizeof stored);
+    *path = n > 0 && n < sizeof stored ? stored : buf;
     return true;
   }
 

@@ -8,6 +8,8 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include "support/win32_message_answerer.h"
 #endif
 
 #include <cctype>
@@ -57,6 +59,76 @@ std::string scratchFolder() {
   return dir;
 }
 
+std::wstring wide(const std::string& text) {
+  int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring out(n > 0 ? n : 1, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &out[0], n);
+  out.resize(out.size() - 1);
+  return out;
+}
+
+// Removes a file or a whole tree. Tests make folders deeper than MAX_PATH, which the runtime's
+// own removal cannot reach, so this goes through the \\?\ form of the full path.
+bool removeLongTree(const std::wstring& path) {
+  DWORD attr = GetFileAttributesW(path.c_str());
+  if (attr == INVALID_FILE_ATTRIBUTES) {
+    DWORD e = GetLastError();
+    return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+  }
+  if ((attr & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(path.c_str()) != 0;
+  }
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::wstring name = entry.cFileName;
+      if (name != L"." && name != L"..") removeLongTree(path + L"\\" + name);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+  }
+  return RemoveDirectoryW(path.c_str()) != 0;
+}
+
+// The full path, '\\'-separated; empty when it cannot be had.
+std::wstring fullPath(const std::wstring& path) {
+  std::wstring full(32768, L'\0');
+  DWORD n = GetFullPathNameW(path.c_str(), full.size(), &full[0], nullptr);
+  if (n == 0 || n >= full.size()) return std::wstring();
+  full.resize(n);
+  for (wchar_t& c : full) c = c == L'/' ? L'\\' : c;
+  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  return full;
+}
+
+// Windows refuses to remove the current directory: a removal that takes it leaves to `to`
+// first (Linux would leave the process in a removed directory; no relative name works in
+// either).
+void leaveTree(const std::wstring& tree, const std::string& to) {
+  wchar_t cwd[32768];
+  DWORD n = GetCurrentDirectoryW(32768, cwd);
+  if (n == 0 || n >= 32768) return;
+  std::wstring here = fullPath(cwd);
+  if (here.size() >= tree.size() &&
+      CompareStringOrdinal(here.c_str(), tree.size(), tree.c_str(), tree.size(), TRUE) ==
+          CSTR_EQUAL &&
+      (here.size() == tree.size() || here[tree.size()] == L'\\')) {
+    SetCurrentDirectoryA(to.c_str());
+  }
+}
+
+void removeTree(const std::string& native, std::error_code& ec, const std::string& leaveTo) {
+  ec.clear();
+  std::wstring full = fullPath(wide(native));
+  if (full.empty()) {
+    ec = std::make_error_code(std::errc::filename_too_long);
+    return;
+  }
+  leaveTree(full, leaveTo);
+  if (!removeLongTree(L"\\\\?\\" + full)) ec = std::make_error_code(std::errc::io_error);
+}
+
 std::string windowsProfilePath() {
   char dir[MAX_PATH];
   UINT n = GetWindowsDirectoryA(dir, sizeof dir);
@@ -87,24 +159,27 @@ Installation::Installation() {
   }
   root_ = "C:\\Suite";
   std::error_code ec;
-  fs::remove_all(root_, ec);  // left by a run that was cut short
+  removeTree(root_, ec, scratch);  // left by a run that was cut short
   for (const char* dir : {"BIN", "dot", "tem", "data", "data/User"}) {
     fs::create_directories(root_ + "/" + dir);
   }
   setProfile(kRoot);
+  answerer_ = std::make_shared<MessageBoxAnswerer>(base_ + "\\messages.log");
 }
 
 Installation::~Installation() {
+  answerer_.reset();
   std::error_code ec;
   fs::current_path(savedCwd_, ec);
+  const std::string scratch = scratchFolder();
   // The directories of drives that are not current; stale ones would outlive their folders.
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const char name[] = {'=', letter, ':', '\0'};
     SetEnvironmentVariableA(name, nullptr);
   }
-  for (const std::string& drive : mappedDrives_) fs::remove_all(drive, ec);
-  fs::remove_all(root_, ec);
-  fs::remove_all(base_, ec);
+  for (const std::string& drive : mappedDrives_) removeTree(drive, ec, scratch);
+  removeTree(root_, ec, scratch);
+  removeTree(base_, ec, scratch);
   if (g_profileExisted) {
     setProfileText(g_savedProfile);
   } else {
@@ -116,7 +191,7 @@ std::string Installation::mapDrive(char letter, const std::string&) const {
   std::string target =
       scratchFolder() + "\\drives\\" + std::string(1, static_cast<char>(std::tolower(letter)));
   std::error_code ec;
-  fs::remove_all(target, ec);
+  removeTree(target, ec, base_);
   fs::create_directories(target);
   mappedDrives_.push_back(target);
   return target;
@@ -128,6 +203,12 @@ void Installation::removeProfile() const {
 }
 
 #else
+
+namespace {
+void removeTree(const std::string& native, std::error_code& ec, const std::string&) {
+  fs::remove_all(native, ec);
+}
+}  // namespace
 
 Installation::Installation() {
   std::string tmpl = (fs::temp_directory_path() / "vesdoc-test-XXXXXX").string();
@@ -208,7 +289,8 @@ void Installation::makeDirectory(const std::string& relative) const {
 
 void Installation::removeDirectory(const std::string& relative) const {
   std::error_code ec;
-  fs::remove_all(path(relative), ec);
+  removeTree(path(relative), ec, base_);
+  if (ec) throw std::runtime_error("cannot remove " + relative + ": " + ec.message());
 }
 
 void Installation::setProfile(const std::string& newPath, const std::string& newServerPath) const {
@@ -226,11 +308,23 @@ void Installation::setProfileText(const std::string& text) const {
 }
 
 #ifdef _WIN32
-// A stand-in program would have to be a Windows program; the tests that need one skip.
-bool Installation::writeRecordingProgram(const std::string&, const std::string&) const {
-  return false;
+// The stand-in is the recording program built beside the test program, copied to
+// relative + ".exe"; it finds the marker's name in relative + ".marker".
+bool Installation::writeRecordingProgram(const std::string& relative,
+                                         const std::string& marker) const {
+  char self[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
+  if (n == 0 || n >= sizeof self) return false;
+  fs::path recorder = fs::path(self).parent_path() / "vesdoc_recording_program.exe";
+  std::error_code ec;
+  if (!fs::copy_file(recorder, path(relative + ".exe"), fs::copy_options::overwrite_existing, ec)) {
+    return false;
+  }
+  write(relative + ".marker", path(marker));
+  return true;
 }
 
+// Windows starts the word processor through the shell by its name; no stand-in is set up.
 bool Installation::setWordProcessor(const std::string&) const { return false; }
 #else
 bool Installation::writeRecordingProgram(const std::string& relative,

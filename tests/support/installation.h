@@ -5,6 +5,7 @@
 #ifndef VESDOC_TESTS_SUPPORT_INSTALLATION_H_
 #define VESDOC_TESTS_SUPPORT_INSTALLATION_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class Installation {
   std::string profile_;
   std::string savedCwd_;
   mutable std::vector<std::string> mappedDrives_;
+  std::shared_ptr<void> answerer_;  // Windows: answers the real message boxes
 };
 
 }  // namespace vesdoc::testing
