@@ -15,3 +15,6 @@ wine_session_start "$build"
 cp "$build/vesdoc.dll" "$build"/tests/*.exe "$WINE_SCRATCH/bin/"
 echo "the test suite under Wine"
 wine_run 600 vesdoc_tests.exe --gtest_brief=1
+echo "an old host: vesdoc.dll by LoadLibraryA, every export of vesdoc.def by name"
+cp src/exports/vesdoc.def "$WINE_SCRATCH/bin/"
+wine_run 120 vesdoc_host_program.exe 'T:\bin\vesdoc.def'

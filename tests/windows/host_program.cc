@@ -1,0 +1,283 @@
+// A host of the suite as the old ones are: it loads vesdoc.dll by name, resolves every export
+// that vesdoc.def names by its exported name, runs with the FPU control word of those hosts
+// (invalid operation, zero divide and overflow unmasked) and calls the exports on an
+// installation of its own, checking what they give and that each call leaves the control word,
+// the SSE control register and the exception flags as it found them.
+//
+// usage: vesdoc_host_program PATH\vesdoc.def   (vesdoc.dll beside the program)
+//
+// A new export gets a row in kCalls: its export name and a check that calls it through
+// entry<Signature>(host, name) and returns "" or what was wrong.
+#include <windows.h>
+#include <xmmintrin.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned short kHostControlWord = 0x1332;
+constexpr unsigned short kUnmaskedExceptions = 0x0D;  // IM, ZM, OM: the ones 0x1332 leaves on
+constexpr char kRoot[] = "C:\\Suite";
+constexpr char kProfileSection[] = "VQ4-2024";
+
+unsigned short x87ControlWord() {
+  unsigned short cw;
+  __asm__ __volatile__("fnstcw %0" : "=m"(cw));
+  return cw;
+}
+
+unsigned short x87StatusWord() {
+  unsigned short sw;
+  __asm__ __volatile__("fnstsw %0" : "=m"(sw));
+  return sw;
+}
+
+void setX87ControlWord(unsigned short cw) { __asm__ __volatile__("fclex; fldcw %0" : : "m"(cw)); }
+
+struct Host {
+  HMODULE dll = nullptr;
+  std::map<std::string, FARPROC> entries;
+
+  std::string path(const std::string& relative) const {
+    return std::string(kRoot) + "\\" + relative;
+  }
+
+  void write(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(path(relative), std::ios::binary) << bytes;
+  }
+
+  std::string read(const std::string& relative) const {
+    std::ifstream in(path(relative), std::ios::binary);
+    if (!in) return "<missing>";
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+  bool exists(const std::string& relative) const {
+    return GetFileAttributesA(path(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+};
+
+template <typename Signature>
+Signature entry(const Host& host, const char* name) {
+  // Through void*: an export is data or a function of any signature.
+  return reinterpret_cast<Signature>(reinterpret_cast<void*>(host.entries.at(name)));
+}
+
+std::string expectText(const char* what, const std::string& got, const std::string& expected) {
+  if (got == expected) return "";
+  return std::string(what) + ": \"" + got + "\", expected \"" + expected + "\"";
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(),
+                                                a.size(), b.data(), b.size()) == CSTR_EQUAL;
+}
+
+struct Call {
+  const char* exportName;
+  std::string (*check)(Host& host);
+};
+
+// In this order: LocateExe first, as the hosts call it before anything relative.
+const Call kCalls[] = {
+    {"_LocateExe",
+     [](Host& h) -> std::string {
+       SetCurrentDirectoryA("C:\\");
+       entry<void (*)()>(h, "_LocateExe")();
+       char cwd[MAX_PATH];
+       GetCurrentDirectoryA(sizeof cwd, cwd);
+       if (!sameIgnoringCase(cwd, "C:\\SUITE\\BIN")) return std::string("current directory ") + cwd;
+       return "";
+     }},
+    {"_getfilename",
+     [](Host& h) -> std::string {
+       char name[] = "C:\\WORK\\V1.DAT";
+       return expectText("stem", entry<char* (*)(char*)>(h, "_getfilename")(name), "C:\\WORK\\V1");
+     }},
+    {"_exchangefile",
+     [](Host& h) -> std::string {
+       h.write("tem\\src", "first\r\n\r\nthird");
+       char src[] = "..\\tem\\src", dst[] = "..\\tem\\dst";
+       int r = entry<int (*)(char*, char*)>(h, "_exchangefile")(src, dst);
+       if (r != 0) return "result " + std::to_string(r);
+       if (h.exists("tem\\src")) return "source left behind";
+       return expectText("target", h.read("tem\\dst"), "first\r\n\r\nthird\r\n");
+     }},
+    {"_getdirectory",
+     [](Host& h) -> std::string {
+       char buf[256];
+       std::memset(buf, 'X', sizeof buf);
+       std::string got = entry<char* (*)(char*)>(h, "_getdirectory")(buf);
+       if (!sameIgnoringCase(got, "C:\\SUITE\\BIN") || got[0] != 'C') return "directory " + got;
+       return "";
+     }},
+    {"_mergefile",
+     [](Host& h) -> std::string {
+       h.write("tem\\a", "a1\r\na2");
+       h.write("tem\\b", "b1\r\n");
+       char a[] = "..\\tem\\a", b[] = "..\\tem\\b", out[] = "..\\tem\\ab";
+       int r = entry<int (*)(char*, char*, char*)>(h, "_mergefile")(a, b, out);
+       if (r != 0) return "result " + std::to_string(r);
+       return expectText("output", h.read("tem\\ab"), "a1\r\na2\r\nb1\r\n");
+     }},
+    {"_cpf",
+     [](Host& h) -> std::string {
+       h.write("tem\\target", "t1\r\n");
+       h.write("tem\\source", "s1\r\ns2");
+       char target[] = "..\\tem\\target", source[] = "..\\tem\\source";
+       entry<void (*)(char*, char*)>(h, "_cpf")(target, source);
+       return expectText("target", h.read("tem\\target"), "t1\r\ns1\r\ns2\r\n");
+     }},
+    {"_checkChinese",
+     [](Host& h) -> std::string {
+       char name[] = "Q345R(\xD5\xFD\xBB\xF0)";  // (正火)
+       return expectText("name", entry<char* (*)(char*)>(h, "_checkChinese")(name), "Q345R");
+     }},
+    {"_GetEditionNo",
+     [](Host& h) -> std::string {
+       int edition = entry<int (*)()>(h, "_GetEditionNo")();
+       return edition == 2024 ? "" : "edition " + std::to_string(edition);
+     }},
+    {"_DelTempFile",
+     [](Host& h) -> std::string {
+       h.write("tem\\vq4.m01", "x");
+       h.write("tem\\vq4.m33", "x");
+       entry<void (*)()>(h, "_DelTempFile")();
+       if (h.exists("tem\\vq4.m01")) return "vq4.m01 left";
+       if (!h.exists("tem\\vq4.m33")) return "vq4.m33 deleted";
+       return "";
+     }},
+    {"_SheetForm",
+     [](Host& h) -> std::string {
+       return *entry<void**>(h, "_SheetForm") == nullptr ? "" : "not null";
+     }},
+    {"_SubDialog",
+     [](Host& h) -> std::string {
+       return *entry<void**>(h, "_SubDialog") == nullptr ? "" : "not null";
+     }},
+};
+
+// The export names of vesdoc.def (left side of each line of its EXPORTS section).
+std::vector<std::string> defExports(const char* defPath) {
+  std::vector<std::string> names;
+  std::ifstream in(defPath);
+  std::string line;
+  bool inExports = false;
+  while (std::getline(in, line)) {
+    std::size_t comment = line.find(';');
+    if (comment != std::string::npos) line.resize(comment);
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first)) continue;
+    if (first == "EXPORTS") {
+      inExports = true;
+      continue;
+    }
+    if (!inExports) continue;
+    std::string name = first.substr(0, first.find('='));
+    if (name.size() >= 2 && name.front() == '"') name = name.substr(1, name.find('"', 1) - 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool makeInstallation() {
+  for (const char* dir : {"", "\\BIN", "\\dot", "\\tem", "\\data", "\\data\\User"}) {
+    std::string path = std::string(kRoot) + dir;
+    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      return false;
+    }
+  }
+  return WriteProfileStringA(kProfileSection, "NewPath", "c:\\suite") != 0;
+}
+
+void removeTree(const std::string& path) {
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string full = path + "\\" + name;
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(full);
+      } else {
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s PATH\\vesdoc.def\n", argv[0]);
+    return 2;
+  }
+  Host host;
+  host.dll = LoadLibraryA("vesdoc.dll");
+  if (host.dll == nullptr) {
+    std::printf("FAIL LoadLibraryA(vesdoc.dll): error %lu\n", GetLastError());
+    return 1;
+  }
+  int failures = 0;
+  std::vector<std::string> names = defExports(argv[1]);
+  for (const std::string& name : names) {
+    FARPROC p = GetProcAddress(host.dll, name.c_str());
+    if (p == nullptr) {
+      std::printf("FAIL GetProcAddress(%s)\n", name.c_str());
+      ++failures;
+    }
+    host.entries[name] = p;
+  }
+  std::printf("%zu exports of vesdoc.def resolved by name\n", names.size() - failures);
+
+  SetCurrentDirectoryA("C:\\");
+  removeTree(kRoot);
+  if (!makeInstallation()) {
+    std::printf("FAIL cannot lay out the installation %s\n", kRoot);
+    return 1;
+  }
+  setX87ControlWord(kHostControlWord);
+  for (const Call& call : kCalls) {
+    std::string problem;
+    if (host.entries.count(call.exportName) == 0 || host.entries[call.exportName] == nullptr) {
+      problem = "not exported";
+    } else {
+      // As the FPU reads it back (a reserved bit reads as set).
+      unsigned short hostCw = x87ControlWord();
+      unsigned int mxcsr = _mm_getcsr();
+      problem = call.check(host);
+      if (unsigned short cw = x87ControlWord(); cw != hostCw) {
+        char hex[64];
+        std::snprintf(hex, sizeof hex, " x87 control word %#06x after the call", cw);
+        problem += hex;
+      }
+      if (x87StatusWord() & kUnmaskedExceptions) problem += " unmasked x87 exception pending";
+      if ((_mm_getcsr() & ~0x3Fu) != (mxcsr & ~0x3Fu)) problem += " MXCSR changed";
+      setX87ControlWord(kHostControlWord);
+    }
+    if (problem.empty()) {
+      std::printf("ok   %s\n", call.exportName);
+    } else {
+      std::printf("FAIL %s: %s\n", call.exportName, problem.c_str());
+      ++failures;
+    }
+  }
+  SetCurrentDirectoryA("C:\\");
+  removeTree(kRoot);
+  WriteProfileStringA(kProfileSection, nullptr, nullptr);
+  std::printf("%s\n", failures == 0 ? "host program: all calls passed" : "host program: FAILED");
+  return failures == 0 ? 0 : 1;
+}
