@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "support/fake_platform.h"
 #include "support/installation.h"
 #include "vesdoc/vesdoc.h"
@@ -87,45 +88,9 @@ void BM_BlockCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockCopy)->Unit(benchmark::kMillisecond);
 
-// Prints the time of dottortf over the time of the block copy after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
-      // With --benchmark_repetitions the medians are compared, else the single runs.
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type != Run::RT_Iteration && !median) continue;
-      if (name.rfind("BM_Dottortf", 0) == 0)
-        builder_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      if (name.rfind("BM_BlockCopy", 0) == 0)
-        copy_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (copy_.real > 0 && copy_.cpu > 0) {
-      std::printf("dottortf / block copy: %.2f real time, %.2f CPU time (target 1.5 or less)\n",
-                  builder_.real / copy_.real, builder_.cpu / copy_.cpu);
-    }
-  }
-
- private:
-  struct Times {
-    double real = 0;
-    double cpu = 0;
-  };
-  Times builder_;
-  Times copy_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  vesdoc::bench::RatioReporter reporter("BM_Dottortf", "BM_BlockCopy", "dottortf / block copy");
+  return vesdoc::bench::runWithRatio(argc, argv, reporter);
 }

@@ -41,8 +41,8 @@ struct ChartEntry {
 };
 
 bool readUserEntry(std::istream& in, ChartEntry& e) {
-  return static_cast<bool>(in >> e.name >> e.chartFile >> e.figureText >> e.lowTemp >>
-                           e.highTemp >> e.rangeCode);
+  return static_cast<bool>(in >> e.name >> e.chartFile >> e.figureText >> e.lowTemp >> e.highTemp >>
+                           e.rangeCode);
 }
 
 bool readTableEntry(std::istream& in, ChartEntry& e) {
@@ -82,8 +82,8 @@ void take(Choice& choice, const ChartEntry& e, std::string root, const char* fol
 }
 
 // The entries of the chart table t, in file order; lowTemp < T <= highTemp serves a range.
-Choice standardPass(const std::string& installRoot, const char* name, float temperature,
-                    int table, float creep) {
+Choice standardPass(const std::string& installRoot, const char* name, float temperature, int table,
+                    float creep) {
   Choice choice;
   if (table < kFirstTable || table > kLastTable) return choice;
   const std::string path = installRoot + "\\data\\Mat_B_" + std::to_string(table) + ".txt";
@@ -188,7 +188,8 @@ char* choose(char* materialName, char* captionA, char* captionB, short captionSe
   if (table == kTubeTable) writeTubeBaseName(materialName);
 
   Choice choice = standardPass(installRoot, materialName, temperature, table, creep);
-  if (choice.outcome == Outcome::kUndecided) choice = userPass(installRoot, materialName, temperature);
+  if (choice.outcome == Outcome::kUndecided)
+    choice = userPass(installRoot, materialName, temperature);
 
   if (choice.outcome == Outcome::kExceeded) gTemperatureExceeded = 1;
   if (choice.outcome == Outcome::kTaken) {
@@ -217,8 +218,7 @@ void writeReasonLine(std::ostream& out, const char* name, short language) {
 }
 
 template <typename Run>
-char* chooseForHost(char* materialName, short language, char* captionA, char* captionB,
-                    Run&& run) {
+char* chooseForHost(char* materialName, short language, char* captionA, char* captionB, Run&& run) {
   // Kept whole, so that the caller's name comes back unchanged whatever its length.
   const std::string passed = materialName;
   captionA[0] = '\0';

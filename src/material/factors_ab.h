@@ -44,8 +44,8 @@ float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
 short abFromGeometry(const char* chartPath, float lengthRatio, float diameterRatio, float* A,
                      float curveValue, float* B, short language);
 // The same on a nickel-alloy chart.
-short abFromGeometryNickel(const char* chartPath, float lengthRatio, float diameterRatio,
-                           float* A, float curveValue, float* B, short language);
+short abFromGeometryNickel(const char* chartPath, float lengthRatio, float diameterRatio, float* A,
+                           float curveValue, float* B, short language);
 
 // The member function m71::valueab, with the host's object first. Sets self.chartCurveValue in
 // every mode (the material's room-temperature yield strength for a yield-parameter chart when

@@ -31,9 +31,7 @@ constexpr TemperatureGrid grid(const float (&points)[N]) {
 
 MaterialIndexRecord decodeIndexRecord(const unsigned char* bytes) {
   MaterialIndexRecord r;
-  std::size_t n = 0;
-  while (n < kNameBytes && bytes[n] != 0 && bytes[n] != ' ') ++n;
-  r.name.assign(reinterpret_cast<const char*>(bytes), n);
+  r.name.assign(reinterpret_cast<const char*>(bytes), indexNameLength(bytes));
   r.materialIndex = le16(bytes + 20);
   return r;
 }

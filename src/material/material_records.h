@@ -28,6 +28,12 @@ struct MaterialIndexRecord {
   std::int16_t materialIndex = 0;
 };
 MaterialIndexRecord decodeIndexRecord(const unsigned char* bytes);
+// The length of a name index record's name: up to its first blank or NUL.
+inline std::size_t indexNameLength(const unsigned char* bytes) {
+  std::size_t n = 0;
+  while (n < kNameBytes && bytes[n] != 0 && bytes[n] != ' ') ++n;
+  return n;
+}
 
 // m61.db: record 0's first two bytes hold the number of records including itself.
 inline constexpr std::size_t kPropertyRecordBytes = 188;

@@ -10,16 +10,21 @@
 
 namespace vesdoc::material {
 
-// The ASCII letters a-z of single-byte characters upper-cased; double-byte characters kept.
-inline std::string upperAscii(std::string s) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
+// The ASCII letters a-z of single-byte characters upper-cased in place over n bytes;
+// double-byte characters kept.
+inline void upperAsciiInPlace(char* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (platform::IsLeadByte(c) && i + 1 < s.size()) {
+    if (platform::IsLeadByte(c) && i + 1 < n) {
       ++i;
     } else if (c >= 'a' && c <= 'z') {
       s[i] = static_cast<char>(c - 'a' + 'A');
     }
   }
+}
+
+inline std::string upperAscii(std::string s) {
+  upperAsciiInPlace(s.data(), s.size());
   return s;
 }
 

@@ -140,9 +140,14 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
   if (!file.readNext(sizeof bytes, bytes)) return scan;
   const int n = decodeIndexRecord(bytes).materialIndex;
   for (int r = 1; r <= n + 2 && file.readNext(sizeof bytes, bytes); ++r) {
-    const MaterialIndexRecord rec = decodeIndexRecord(bytes);
-    scan.materialIndex = rec.materialIndex;
-    if (upperAscii(rec.name) == w) {
+    // Compared in place: the scan may pass hundreds of records per call.
+    scan.materialIndex = le16(bytes + 20);
+    const std::size_t len = indexNameLength(bytes);
+    if (len != w.size()) continue;
+    char name[kNameBytes];
+    std::memcpy(name, bytes, len);
+    upperAsciiInPlace(name, len);
+    if (std::memcmp(name, w.data(), len) == 0) {
       scan.found = true;
       return scan;
     }
