@@ -1,0 +1,28 @@
+// The user in front of the default backend's dialogs: plays action words, as the POSIX
+// settings have them (VESDOC_REPORT_FORMAT, VESDOC_SUBSTITUTE), on the next dialog of its kind.
+// On POSIX the words go into the setting; on Windows a thread finds the dialog when it shows
+// and clicks its controls. Scripts for both backends end the dialog (ok, quit, close).
+#ifndef VESDOC_TESTS_SUPPORT_DIALOG_USER_H_
+#define VESDOC_TESTS_SUPPORT_DIALOG_USER_H_
+
+#include <string>
+
+namespace vesdoc::testing {
+
+enum class DialogKind { kReportFormat, kSubstitute };
+
+class DialogUser {
+ public:
+  DialogUser(DialogKind kind, const std::string& words);
+  ~DialogUser();
+  DialogUser(const DialogUser&) = delete;
+  DialogUser& operator=(const DialogUser&) = delete;
+
+ private:
+  DialogKind kind_;
+  void* player_ = nullptr;  // the Windows thread that plays the words
+};
+
+}  // namespace vesdoc::testing
+
+#endif  // VESDOC_TESTS_SUPPORT_DIALOG_USER_H_
