@@ -205,6 +205,24 @@ TEST_F(FactorsTest, GeometryModeFailures) {
   expectRelative(B, lawB(1.1 / 12.25, 100));
 }
 
+TEST_F(FactorsTest, GeometryTableValueOfOneIsReadOffTheChart) {
+  // A table that reads 1.0 is data, not the failure of a missing table: the chart takes that A
+  // (at its aMax) and only B decides the result.
+  inst.write("data/ga.dat", geometryTableBytes([](int, int) { return 1.0f; }));
+  const std::string path = put("steel.txt", lawChart({100, 250, 400}));
+  struct Case {
+    float L, D, temperature;
+  } cases[] = {{3.0f, 100.0f, 100}, {2.2f, 90.0f, 250}, {0.01f, 4.0f, 175}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.L) + ", " + std::to_string(c.D));
+    float A = -7.0f;
+    float B = -7.0f;
+    EXPECT_EQ(valueab(path, c.L, c.D, &A, c.temperature, &B, 1), 0);
+    EXPECT_EQ(A, 1.0f);
+    expectRelative(B, lawB(0.1, c.temperature));
+  }
+}
+
 TEST_F(FactorsTest, BFromAAndAFromB) {
   const std::string path = put("steel.txt", lawChart({100, 250, 400}));
   struct Case {

@@ -66,47 +66,11 @@ float thinShellA(float lengthRatio, float diameterRatio) {
   return static_cast<float>(1.3 * std::pow(d, -1.5) / (lengthRatio - 0.45 * std::pow(d, -0.5)));
 }
 
-using BFunction = float (*)(const char*, float, float, short);
-using AFunction = float (*)(const char*, float, float, short);
-
-short fromGeometry(BFunction chartFunction, const char* chartPath, float lengthRatio,
-                   float diameterRatio, float* A, float curveValue, float* B, short language) {
-  float length = lengthRatio;
-  if (length < kLengthRatioMin) length = kLengthRatioMin;
-  if (length > kLengthRatioMax) length = kLengthRatioMax;
-  float a;
-  if (diameterRatio < kThickShellRatio) {
-    // The square in double precision, as every power of the chart arithmetic.
-    a = static_cast<float>(1.1 / std::pow(static_cast<double>(diameterRatio), 2));
-    if (a > kThickShellAMax) a = kThickShellAMax;
-  } else {
-    a = factorA(kLengthRatioCount, kDiameterRatioCount, lengthRatioGrid, diameterRatioGrid, length,
-                diameterRatio, 1, 0, 1);
-  }
-  *A = a;
-  if (a == kChartFailure) {
-    *B = kChartFailure;
-    return 1;
-  }
-  *B = chartFunction(chartPath, a, curveValue, language);
-  return *B == kChartFailure ? 1 : 0;
-}
-
-float curveValueFor(const char* chartPath, float temperature, float thickness, int propertyType) {
-  if (!isYieldParameterChart(chartPath)) return temperature;
-  MaterialProps props{};
-  char name[kSavedNameBytes];
-  std::memcpy(name, savedMaterialName(), kSavedNameBytes);
-  const short code = m61(static_cast<short>(propertyType), kHigherStressRow, name, kRoomTemperature,
-                         thickness, &props);
-  return code == 0 ? props.yieldStrength : temperature;
-}
-
-}  // namespace
-
-float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
-              const float* diameterGrid, float lengthRatio, float diameterRatio, short logLength,
-              short logDiameter, short logValue) {
+// factorA, telling its failures apart from a value of 1.0 read off the table.
+float interpolateGeometry(short lengthCount, short diameterCount, const float* lengthGrid,
+                          const float* diameterGrid, float lengthRatio, float diameterRatio,
+                          short logLength, short logDiameter, short logValue, bool& failed) {
+  failed = true;
   platform::FilePtr file = platform::OpenBinary(kGeometryTableFile, "rb");
   if (file == nullptr || !holdsWholeTable(file.get()) || lengthCount < 2) return kChartFailure;
 
@@ -118,7 +82,10 @@ float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
       break;
     }
   }
-  if (j < 0) return thinShellA(lengthRatio, diameterRatio);
+  if (j < 0) {
+    failed = false;
+    return thinShellA(lengthRatio, diameterRatio);
+  }
 
   float x0 = lengthGrid[i];
   float x1 = lengthGrid[i + 1];
@@ -154,7 +121,56 @@ float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
       sum += wx[a] * wy[b] * v;
     }
   }
+  failed = false;
   return logValue == 1 ? pow10(sum) : sum;
+}
+
+using BFunction = float (*)(const char*, float, float, short);
+using AFunction = float (*)(const char*, float, float, short);
+
+short fromGeometry(BFunction chartFunction, const char* chartPath, float lengthRatio,
+                   float diameterRatio, float* A, float curveValue, float* B, short language) {
+  float length = lengthRatio;
+  if (length < kLengthRatioMin) length = kLengthRatioMin;
+  if (length > kLengthRatioMax) length = kLengthRatioMax;
+  float a;
+  if (diameterRatio < kThickShellRatio) {
+    // The square in double precision, as every power of the chart arithmetic.
+    a = static_cast<float>(1.1 / std::pow(static_cast<double>(diameterRatio), 2));
+    if (a > kThickShellAMax) a = kThickShellAMax;
+  } else {
+    bool failed = false;
+    a = interpolateGeometry(kLengthRatioCount, kDiameterRatioCount, lengthRatioGrid,
+                            diameterRatioGrid, length, diameterRatio, 1, 0, 1, failed);
+    if (failed) {
+      *A = kChartFailure;
+      *B = kChartFailure;
+      return 1;
+    }
+  }
+  *A = a;
+  *B = chartFunction(chartPath, a, curveValue, language);
+  return *B == kChartFailure ? 1 : 0;
+}
+
+float curveValueFor(const char* chartPath, float temperature, float thickness, int propertyType) {
+  if (!isYieldParameterChart(chartPath)) return temperature;
+  MaterialProps props{};
+  char name[kSavedNameBytes];
+  std::memcpy(name, savedMaterialName(), kSavedNameBytes);
+  const short code = m61(static_cast<short>(propertyType), kHigherStressRow, name, kRoomTemperature,
+                         thickness, &props);
+  return code == 0 ? props.yieldStrength : temperature;
+}
+
+}  // namespace
+
+float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
+              const float* diameterGrid, float lengthRatio, float diameterRatio, short logLength,
+              short logDiameter, short logValue) {
+  bool failed = false;
+  return interpolateGeometry(lengthCount, diameterCount, lengthGrid, diameterGrid, lengthRatio,
+                             diameterRatio, logLength, logDiameter, logValue, failed);
 }
 
 short abFromGeometry(const char* chartPath, float lengthRatio, float diameterRatio, float* A,

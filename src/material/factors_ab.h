@@ -40,7 +40,8 @@ float factorA(short lengthCount, short diameterCount, const float* lengthGrid,
 // Mode 1: *A from the geometry (lengthRatio held to 0.05 .. 50; below a diameter ratio of 4,
 // A = 1.1 / D^2 up to 0.1), then *B from the chart at that A. Returns 1 when *B is the failure
 // value, else 0. When factor A fails (ga.dat missing or short) *A and *B get the failure value
-// and the result is 1: a failure is never passed on to the chart as a factor A.
+// and the result is 1: a failure is never passed on to the chart as a factor A. A factor A of
+// 1.0 read off the table is no failure: it goes on to the chart like any other.
 short abFromGeometry(const char* chartPath, float lengthRatio, float diameterRatio, float* A,
                      float curveValue, float* B, short language);
 // The same on a nickel-alloy chart.
