@@ -24,6 +24,12 @@
 //   a GBK character is left as it is.
 // - The kept stress row is updated when the key is formed, i.e. once the name was found in
 //   matn.db.
+// - User library: the alpe.db shift above 425 degrees uses the materialIndex of the last
+//   material record that the name-index scan read (0, no shift, when it read none). A stress
+//   row other than 0 and 1 is quoted in text 6 as its number. An own curve of 20 points gives
+//   the value of its last point above that point.
+// - The plain message about m61.db is titled with the host program's name, as the hosts' own
+//   plain messages are.
 #ifndef VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 #define VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 
