@@ -96,6 +96,7 @@ TEST_F(ChartChoiceTest, StandardPassTakesTheFirstEntryWhoseRangeDecides) {
                "Q235B  figq.txt   4-8) 0   300 3 1",
                "X1     other.txt  4-2) 0   300 3 2",
                "16MnR  f2.txt     5-1) 0   300 7 1",
+               "Q390R  q_B.txt    4-6) 0   300 3 1",
            });
   struct Case {
     const char* name;
@@ -121,7 +122,8 @@ TEST_F(ChartChoiceTest, StandardPassTakesTheFirstEntryWhoseRangeDecides) {
       {"16MnR", 100, "f2.txt", false},
       {"16MnR", -10, nullptr, false},  // an unknown code serves its own range only
       {"16MnR", 301, nullptr, false},
-      {"q345r", 100, nullptr, false},  // names compare with case
+      {"q345r", 100, nullptr, false},    // names compare with case
+      {"Q390R", 100, "q_B.txt", false},  // "_B" in a chart table: still the installation's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.temperature));
