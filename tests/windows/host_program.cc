@@ -86,6 +86,54 @@ struct Call {
   std::string (*check)(Host& host);
 };
 
+// Little-endian fields of the material tables, written by hand as an installation has them.
+void putField(std::string& record, std::size_t at, const void* value, std::size_t n) {
+  std::memcpy(&record[at], value, n);
+}
+
+// matn.db naming Q345R as material 11, m61.db with its plate record (3-200 mm, -20 to 150
+// degrees over 20, 100 and 150: 189, 189, 183 MPa); no curve files.
+void putMaterialTables(const Host& h) {
+  std::string index(48, '\0');
+  const short one = 1, material = 11;
+  putField(index, 20, &one, 2);
+  putField(index, 24, "Q345R", 5);
+  putField(index, 44, &material, 2);
+  h.write("data\\matn.db", index);
+  std::string table(2 * 188, '\0');
+  const short records = 2;
+  putField(table, 0, &records, 2);
+  const int key = 100000000 + 11 * 100000, kind = 1, grid = 6, count = 3, curve = 1;
+  const float ranges[] = {-20, 150, 3, 200}, values[] = {189, 189, 183};
+  putField(table, 188, &key, 4);
+  putField(table, 188 + 4, "Q345R", 5);
+  putField(table, 188 + 56, &kind, 4);
+  putField(table, 188 + 60, ranges, sizeof ranges);
+  putField(table, 188 + 76, &grid, 4);
+  putField(table, 188 + 80, &count, 4);
+  putField(table, 188 + 92, &curve, 4);
+  putField(table, 188 + 96, &curve, 4);
+  putField(table, 188 + 100, values, sizeof values);
+  h.write("data\\m61.db", table);
+}
+
+// The caller's MaterialProps as the hosts declare it: 296 bytes, value at 72, kind at 76,
+// reason at 86.
+struct Props {
+  unsigned char bytes[296];
+  float value() const {
+    float v;
+    std::memcpy(&v, bytes + 72, 4);
+    return v;
+  }
+  short kind() const {
+    short k;
+    std::memcpy(&k, bytes + 76, 2);
+    return k;
+  }
+  std::string reason() const { return reinterpret_cast<const char*>(bytes + 86); }
+};
+
 // In this order: LocateExe first, as the hosts call it before anything relative.
 const Call kCalls[] = {
     {"_LocateExe",
@@ -153,6 +201,44 @@ const Call kCalls[] = {
        entry<void (*)()>(h, "_DelTempFile")();
        if (h.exists("tem\\vq4.m01")) return "vq4.m01 left";
        if (!h.exists("tem\\vq4.m33")) return "vq4.m33 deleted";
+       return "";
+     }},
+    {"_m61",
+     [](Host& h) -> std::string {
+       putMaterialTables(h);
+       using M61 = int (*)(short, short, char*, float, float, void*);
+       char name[] = "q345r";
+       Props p;
+       int code = entry<M61>(h, "_m61")(1, 0, name, 125, 10, p.bytes);
+       if (code != 0) return "code " + std::to_string(code) + ": " + p.reason();
+       // 189 + (183 - 189) x 0.5
+       if (p.value() != 186.0f || p.kind() != 1) return "value or kind of q345r";
+       code = entry<M61>(h, "_m61")(1, 0, name, 125, 300, p.bytes);
+       if (code != 2) return "thickness 300: code " + std::to_string(code);
+       // 没找到数据原因:尺寸超限
+       const std::string start =
+           "\xC3\xBB\xD5\xD2\xB5\xBD\xCA\xFD\xBE\xDD\xD4\xAD\xD2\xF2:"
+           "\xB3\xDF\xB4\xE7\xB3\xAC\xCF\xDE\n";
+       if (p.reason().compare(0, start.size(), start) != 0) return "reason " + p.reason();
+       return expectText(
+           "thickness line", p.reason().substr(p.reason().find(",\xCB\xF9")),
+           ",\xCB\xF9\xC7\xF3\xB3\xDF\xB4\xE7(mm)300.0\n,\xB2\xC4\xC1\xCF\xB3\xDF\xB4\xE7"
+           "\xCF\xC2\xCF\xDE(mm) "
+           "3.0\n,\xB2\xC4\xC1\xCF\xB3\xDF\xB4\xE7\xC9\xCF\xCF\xDE(mm)200.0\n");
+     }},
+    {"@TestCheck$qffipcffffrft9",
+     [](Host& h) -> std::string {
+       putMaterialTables(h);
+       using Check = int (*)(float, float, int, char*, float, float, float, float, float&, float&);
+       char name[] = "Q345R";
+       float stress = 0, required = 0;
+       int r = entry<Check>(h, "@TestCheck$qffipcffffrft9")(2, 1000, 1, name, 6, 1, 1, 200, stress,
+                                                            required);
+       // C1 0.6 for the plate: 2 x 1004.4 / 8.8
+       if (r != 1 || required != 7 || stress < 228.26f || stress > 228.28f) {
+         return "result " + std::to_string(r) + ", stress " + std::to_string(stress) +
+                ", required " + std::to_string(required);
+       }
        return "";
      }},
     {"_SheetForm",
