@@ -1,5 +1,6 @@
 // The default backend's dialogs with a user in front of them: on POSIX the settings' words, on
-// Windows the real dialogs clicked by a thread.
+// Windows the real dialogs clicked by a thread. Scripts that leave a dialog open (words run
+// out, unknown words, names typed in UTF-8) are the POSIX backend's alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "support/dialog_user.h"
+#include "support/gbk.h"
 
 namespace vesdoc::testing {
 namespace {
@@ -24,8 +26,15 @@ TEST(DefaultReportFormatDialog, GivesTheControlsAndHowTheUserLeft) {
       {"ok", 1, false, DialogEnd::kOk},
       {"choice2 cover ok", 2, true, DialogEnd::kOk},
       {"choice3 cover cover quit", 3, false, DialogEnd::kQuit},
+      {"  choice3\tcover\ncover quit", 3, false, DialogEnd::kQuit},
       {"cover close", 1, true, DialogEnd::kClose},
+      {"choice2 close choice3 ok", 2, false, DialogEnd::kClose},  // nothing after the end
+#ifndef _WIN32
+      {"choice2 typo OK cover", 2, true, DialogEnd::kClose},  // unknown words are ignored
+      {"", 1, false, DialogEnd::kClose},  // empty is unset: no terminal in a test run
+#endif
   };
+  if (DialogUser::terminalAttached()) GTEST_SKIP() << "an empty script would prompt";
   const platform::ReportFormatTexts texts = {
       "frame", {"one", "two", "three"}, "cover", "ok", "quit"};
   for (const Case& c : cases) {
@@ -59,16 +68,28 @@ class PickRequired : public platform::SubstituteDialogEvents {
 };
 
 TEST(DefaultSubstituteDialog, ReportsTheUsersActionsUntilTheCloseIsAllowed) {
+  const std::string chinese = gbk("钛");
   struct Case {
-    const char* actions;
+    std::string actions;
+    bool closed;
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"pick:S30408 ok", {"picked S30408", "button S30408", "close S30408"}},
-      {"ok close pick:Q245R close", {"button ", "close ", "picked Q245R", "close Q245R"}},
+      {"pick:Q345R ok", true, {"picked Q345R", "button Q345R", "close Q345R"}},
+      {"ok close pick:S30408 close", true, {"button ", "close ", "picked S30408", "close S30408"}},
+      {"pick:" + chinese + " ok pick:Q345R",
+       true,
+       {"picked " + chinese, "button " + chinese, "close " + chinese}},
+#ifndef _WIN32
+      {"pick:钛 ok", true, {"picked " + chinese, "button " + chinese, "close " + chinese}},
+      {"pick:NOPE ok", false, {"button "}},     // only list entries can be picked
+      {"pick:Q345R", false, {"picked Q345R"}},  // actions run out: ends without closing
+      {"", false, {}},
+#endif
   };
+  if (DialogUser::terminalAttached()) GTEST_SKIP() << "an empty script would prompt";
   const platform::SubstituteDialogTexts texts = {"caption", "why", "pick one", "ok"};
-  const std::vector<std::string> items = {"Q235B", "Q245R", "S30408"};
+  const std::vector<std::string> items = {"Q345R", "S30408", chinese};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actions);
     PickRequired events;
@@ -77,7 +98,7 @@ TEST(DefaultSubstituteDialog, ReportsTheUsersActionsUntilTheCloseIsAllowed) {
       DialogUser user(DialogKind::kSubstitute, c.actions);
       closed = platform::Platform::Default()->RunSubstituteDialog(texts, items, events);
     }
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(closed, c.closed);
     EXPECT_EQ(events.log, c.log);
   }
 }

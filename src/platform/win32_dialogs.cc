@@ -76,6 +76,7 @@ struct SheetSession {
   const ReportFormatTexts* texts;
   ReportFormatState shown;
   ReportFormatAnswer answer;
+  bool ended = false;  // clicks that arrive after the end change nothing
   HFONT formFont = nullptr, controlFont = nullptr;
 };
 
@@ -89,6 +90,8 @@ void readSheet(HWND dialog, SheetSession* s) {
 }
 
 void endSheet(HWND dialog, SheetSession* s, DialogEnd end) {
+  if (s->ended) return;
+  s->ended = true;
   readSheet(dialog, s);
   s->answer.end = end;
   EndDialog(dialog, 1);
@@ -193,7 +196,7 @@ INT_PTR CALLBACK substituteProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       return FALSE;
     }
     case WM_COMMAND:
-      if (s == nullptr) return FALSE;
+      if (s == nullptr || s->closed) return FALSE;
       if (LOWORD(wp) == kSubstituteListId && HIWORD(wp) == CBN_SELCHANGE) {
         s->events->Picked(listText(dialog));
       } else if (LOWORD(wp) == kSubstituteButtonId && HIWORD(wp) == BN_CLICKED) {
@@ -201,7 +204,7 @@ INT_PTR CALLBACK substituteProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       }
       return TRUE;
     case WM_CLOSE:
-      if (s != nullptr) tryClose(dialog, s);
+      if (s != nullptr && !s->closed) tryClose(dialog, s);
       return TRUE;
   }
   return FALSE;

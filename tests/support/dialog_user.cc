@@ -2,6 +2,7 @@
 
 #ifndef _WIN32
 #include <stdlib.h>
+#include <unistd.h>
 
 namespace vesdoc::testing {
 namespace {
@@ -17,6 +18,8 @@ DialogUser::DialogUser(DialogKind kind, const std::string& words) : kind_(kind) 
 }
 
 DialogUser::~DialogUser() { ::unsetenv(settingOf(kind_)); }
+
+bool DialogUser::terminalAttached() { return ::isatty(STDIN_FILENO) == 1; }
 
 }  // namespace vesdoc::testing
 #endif  // !_WIN32

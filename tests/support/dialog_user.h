@@ -18,6 +18,10 @@ class DialogUser {
   DialogUser(const DialogUser&) = delete;
   DialogUser& operator=(const DialogUser&) = delete;
 
+  // True when standard input is a terminal: the POSIX backend would then prompt there for an
+  // empty script instead of ending the dialog.
+  static bool terminalAttached();
+
  private:
   DialogKind kind_;
   void* player_ = nullptr;  // the Windows thread that plays the words

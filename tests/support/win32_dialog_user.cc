@@ -100,5 +100,7 @@ DialogUser::~DialogUser() {
   delete player;
 }
 
+bool DialogUser::terminalAttached() { return false; }
+
 }  // namespace vesdoc::testing
 #endif  // _WIN32
