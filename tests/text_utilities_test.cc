@@ -31,7 +31,7 @@ class GetDirectoryTest : public InstallationTest {
   }
 };
 
-TEST_F(GetDirectoryTest, CurrentDriveAndDirectoryAsStored) {
+TEST_F(GetDirectoryTest, CurrentDriveAndDirectoryAsEntered) {
   std::string d = inst.mapDrive('d', "ddrive");
   fs::create_directories(d + "/Work/Sub");
   // Folders under C:\Suite to a path of 257 characters: no longer fits 255 characters, but
@@ -48,10 +48,13 @@ TEST_F(GetDirectoryTest, CurrentDriveAndDirectoryAsStored) {
     int drive;
     std::string dir, expected;
   } cases[] = {
-      {2, "C:\\SUITE\\BIN", "C:\\Suite\\BIN"},
+      // Spelt as entered, as Windows keeps the current directory; the drive letter upper-case.
+      {2, "C:\\SUITE\\BIN", "C:\\SUITE\\BIN"},
+      {2, "..\\Dot", "C:\\SUITE\\Dot"},
       {2, "c:\\", "C:\\"},
-      {3, "d:\\work\\sub", "D:\\Work\\Sub"},
+      {3, "d:\\work\\sub", "D:\\work\\sub"},
       {3, "D:\\", "D:\\"},
+      {3, "\\Work\\.\\sub\\..", "D:\\Work"},
       {2, deepWin, "C:\\"},
   };
   for (const Case& c : cases) {

@@ -167,8 +167,49 @@ int PosixPaths::CurrentDrive() {
 
 bool PosixPaths::WindowsDirectory(int drive, std::string* path) {
   if (drive < 0 || drive >= 26) return false;
-  std::string dir = drive == CurrentDrive() ? CurrentNativeDirectory() : DriveDirectory(drive);
-  return BelowRoot(RealPath(DriveRoot(drive)), RealPath(dir), drive, path);
+  std::string dir =
+      RealPath(drive == CurrentDrive() ? CurrentNativeDirectory() : DriveDirectory(drive));
+  // Spelt as it was entered, as Windows keeps it, while it still names the directory we are in.
+  const std::string& given = givenDirectory_[drive];
+  if (!given.empty() && !dir.empty() && RealPath(Resolve(given.c_str())) == dir) {
+    *path = given;
+    return true;
+  }
+  return BelowRoot(RealPath(DriveRoot(drive)), dir, drive, path);
+}
+
+std::string PosixPaths::AbsoluteWindowsPath(const char* path, int* drive) {
+  std::string base;
+  const char* rest = path;
+  int d = DriveOf(path[0]);
+  if (d >= 0 && path[1] == ':') {
+    rest = path + 2;
+  } else {
+    d = CurrentDrive();
+  }
+  if (!IsSeparator(*rest) && !WindowsDirectory(d, &base)) base.clear();
+  // The components of the base (after "X:\") and then of the path, "." and ".." folded.
+  std::vector<std::string> parts;
+  auto add = [&parts](const char* p) {
+    while (*p != '\0') {
+      while (IsSeparator(*p)) ++p;
+      const char* end = p;
+      while (*end != '\0' && !IsSeparator(*end)) ++end;
+      std::string name(p, end);
+      if (name == "..") {
+        if (!parts.empty()) parts.pop_back();
+      } else if (!name.empty() && name != ".") {
+        parts.push_back(name);
+      }
+      p = end;
+    }
+  };
+  if (base.size() > 3) add(base.c_str() + 3);
+  add(rest);
+  std::string out = std::string(1, static_cast<char>('A' + d)) + ":\\";
+  for (std::size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? "\\" : "") + parts[i];
+  *drive = d;
+  return out;
 }
 
 bool PosixPaths::SetCurrentDrive(int drive) {
@@ -190,12 +231,17 @@ bool PosixPaths::ChangeDirectory(const char* path) {
   std::string native = Resolve(path);
   struct stat st;
   if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  int givenDrive;
+  std::string given = AbsoluteWindowsPath(path, &givenDrive);
   if (drive >= 0 && path[1] == ':' && drive != currentDrive_) {
     // _chdir to another drive sets that drive's directory only.
     driveDirectory_[drive] = native;
+    givenDirectory_[drive] = given;
     return true;
   }
-  return ::chdir(native.c_str()) == 0;
+  if (::chdir(native.c_str()) != 0) return false;
+  givenDirectory_[givenDrive] = given;
+  return true;
 }
 
 }  // namespace vesdoc::platform

@@ -21,8 +21,9 @@ class PosixPaths {
   // The drive made current, or before that the mapped drive that holds the process's directory
   // (C: when none does).
   int CurrentDrive();
-  // The current directory of drive as a Windows path, the names spelt as stored ("C:\Suite\BIN");
-  // false when the drive is not mapped or the directory lies outside it.
+  // The current directory of drive as a Windows path, spelt as it was entered, as Windows keeps
+  // it ("C:\SUITE\BIN" after entering "c:\suite\..\SUITE\BIN"), or else as stored
+  // ("C:\Suite\BIN"); false when the drive is not mapped or the directory lies outside it.
   bool WindowsDirectory(int drive, std::string* path);
 
  private:
@@ -30,7 +31,11 @@ class PosixPaths {
   std::string DriveDirectory(int drive);
 
   int currentDrive_ = -1;
+  // path made absolute in Windows form ("C:\SUITE\BIN"), spelt as given; *drive its drive.
+  std::string AbsoluteWindowsPath(const char* path, int* drive);
+
   std::string driveDirectory_[26];  // native; empty: the drive's root
+  std::string givenDirectory_[26];  // Windows form as last entered; empty: none
 };
 
 }  // namespace vesdoc::platform

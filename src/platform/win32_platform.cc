@@ -132,11 +132,9 @@ class Win32Platform final : public Platform {
     if (drive < 0 || drive >= 26 || path == nullptr) return false;
     char buf[MAX_PATH];
     if (_getdcwd(drive + 1, buf, sizeof buf) == nullptr) return false;
-    // Windows keeps the directory as it was spelt when it was entered; give the names as they
-    // are stored, as the Linux build does, so that both builds report the same text.
-    char stored[MAX_PATH];
-    DWORD n = GetLongPathNameA(buf, stored, sizeof stored);
-    *path = n > 0 && n < sizeof stored ? stored : buf;
+    // Spelt as it was entered ("C:\SUITE\BIN" after LocateExe), as the hosts have always got
+    // it; the POSIX backend keeps the same spelling.
+    *path = buf;
     return true;
   }
 
