@@ -403,6 +403,52 @@ TEST_F(PropertyLookupTest, ExpansionAndModulusFilesMissingGiveNone) {
   EXPECT_EQ(props.modulus, 0);
 }
 
+// Records that break the table's invariants are read within their fields.
+TEST_F(PropertyLookupTest, RecordsBreakingTheInvariants) {
+  struct Case {
+    const char* what;
+    std::int32_t gridId;
+    std::int32_t valueCount;
+    float tempMax;
+    float t;
+    float expected;
+  } cases[] = {
+      // Grid C has 12 points: a count of 40 counts as 12; above 600 there is no slot after.
+      {"count above the grid, above its last point", 2, 40, 700, 650, 12},
+      {"count above 22", 8, 40, 700, 50, lerp(50, 20, 100, 1, 2)},
+      {"count at the grid, on its last point", 2, 12, 600, 600, 12},
+      {"no values", 2, 0, 600, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PropertyRow> rows = standardRows();
+    PropertyRow& q345 = rows[4];
+    q345.gridId = c.gridId;
+    q345.valueCount = c.valueCount;
+    q345.tempMax = c.tempMax;
+    q345.values.clear();
+    for (int i = 1; i <= 22; ++i) q345.values.push_back(static_cast<float>(i));
+    putProperties(rows);
+    ASSERT_EQ(lookup(1, 0, "Q345R", c.t, 10), kFound) << utf8(props.reason);
+    EXPECT_FLOAT_EQ(props.value, c.expected);
+  }
+  // A curve whose count says more than its 20 points.
+  putModulus({{{20,   100,  200,  300,  400,  500,  600,  700,  800,  900,
+                1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900},
+               std::vector<float>(21, 190),
+               25}});
+  putProperties(standardRows());
+  ASSERT_EQ(lookup(1, 0, "Q345R", 150, 10), kFound);
+  EXPECT_FLOAT_EQ(props.modulus, 190000);
+}
+
+TEST_F(PropertyLookupTest, UpperCasingKeepsDoubleByteCharacters) {
+  // 0x81 0x61 is one character whose second byte is the code of 'a'.
+  EXPECT_EQ(lookup(1, 0, "ab\x81\x61#", 100, 10), kNotFound);
+  const std::string reason = props.reason;
+  EXPECT_NE(reason.find("AB\x81\x61 "), std::string::npos) << utf8(reason);
+}
+
 // The name index: padding, the header count and short files.
 TEST_F(PropertyLookupTest, NameIndexScan) {
   struct Case {
