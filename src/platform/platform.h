@@ -21,7 +21,9 @@ enum class MessageKind { kError, kWarning, kPlain, kNotice };
 // Whose child a message box is: the active window of the process, or none.
 enum class MessageOwner { kActiveWindow, kNone };
 
-enum class FileKind { kAny, kRegular, kDirectory };
+// kOrdinary: a file that a plain file search finds, so neither a directory nor a hidden or
+// system file (POSIX has neither attribute: any regular file).
+enum class FileKind { kAny, kRegular, kDirectory, kOrdinary };
 
 // How the user left a modal dialog: its confirm button, its cancel button, or the close box
 // (system menu, Alt+F4: any close that is no button).

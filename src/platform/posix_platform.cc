@@ -169,6 +169,7 @@ class PosixPlatform final : public Platform {
       case FileKind::kAny:
         return true;
       case FileKind::kRegular:
+      case FileKind::kOrdinary:
         return S_ISREG(st.st_mode);
       case FileKind::kDirectory:
         return S_ISDIR(st.st_mode);

@@ -160,6 +160,9 @@ class Win32Platform final : public Platform {
         return !directory;
       case FileKind::kDirectory:
         return directory;
+      case FileKind::kOrdinary:
+        return !directory &&
+               (attr & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
     }
     return false;
   }

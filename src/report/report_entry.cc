@@ -128,7 +128,7 @@ void WriteResultForComponent(const char* data) {
     std::string line;
     for (std::size_t n = 0; n < kListLinesUsed && std::getline(in, line); ++n) {
       std::string file = stem + "." + line;
-      if (!exists(file, platform::FileKind::kRegular)) continue;
+      if (!exists(file, platform::FileKind::kOrdinary)) continue;
       out << file << '\n';
       long code = languageCode(file);
       if (code > 0) convertToFormat(file, format, code);
