@@ -52,7 +52,9 @@ class PropertyLookupTest : public testing::MaterialTest {
               {gbk("S30408(有缝)"), 171},
               {"TA2", 300},
               {"SB413", 413},
-              {"H260", 260}});
+              {"H260", 260},
+              {"C25", 30},
+              {"C23", 31}});
     putProperties(standardRows());
     // EM.db: 1 ordinary, 2 implausibly small, 3 with its upper limit at 300 degrees.
     putModulus({{{20, 100, 200, 300, 400, 500}, {201, 197, 191, 183, 175, 165, 150}},
@@ -61,11 +63,13 @@ class PropertyLookupTest : public testing::MaterialTest {
                 {{20, 100}, {180, 170, 160}},
                 {{20, 300}, {195, 185, 175}}});
     // alpe.db: 1 ordinary, 2 small but plausible, 3, 14 the shift above 425 degrees.
-    std::vector<CurveRow> expansion(14, CurveRow{{20, 600}, {9, 9, 9}});
+    std::vector<CurveRow> expansion(34, CurveRow{{20, 600}, {9, 9, 9}});
     expansion[0] = {{20, 100, 200, 300, 400, 500}, {10.5f, 11.5f, 12.5f, 13.0f, 13.5f, 14}, 5};
     expansion[1] = {{20, 500}, {0.5f, 0.5f, 0.5f}};
     expansion[2] = {{20, 600}, {12, 14, 14}};
     expansion[13] = {{400, 500, 600}, {15, 16, 17, 17}};
+    expansion[22] = {{20, 600}, {19, 19, 19}};  // 23: none above 426 degrees
+    expansion[33] = {{20, 600}, {20, 20, 20}};  // 34: read for curve number 25
     putExpansion(expansion);
   }
 
@@ -89,6 +93,8 @@ class PropertyLookupTest : public testing::MaterialTest {
         {1, 300, 0, "TA2", 3, 20, 250, 1, 30, 6, {100, 95, 90, 85, 80}},
         {1, 413, 0, "SB413", 1, 20, 300, 1, 30, 6, {100, 95, 90, 85, 80, 75}},
         {1, 260, 0, "H260", 1, 20, 450, 1, 30, 6, q345},
+        {1, 30, 0, "C25", 1, 20, 475, 1, 30, 6, q345},
+        {1, 31, 0, "C23", 1, 20, 475, 1, 30, 6, q345},
     };
     rows[0].modulusCurve = rows[1].modulusCurve = rows[2].modulusCurve = 1;
     rows[7].modulusCurve = 3;    // 06Ni9DR: a curve that ends at 300 degrees
@@ -99,6 +105,8 @@ class PropertyLookupTest : public testing::MaterialTest {
     rows[12].expansionCurve = 5;
     rows[13].modulusCurve = 0;  // H260: counts as curve 1; expansion shifted above 425
     rows[13].expansionCurve = 3;
+    rows[14].expansionCurve = 25;
+    rows[15].expansionCurve = 23;
     return rows;
   }
 
@@ -251,6 +259,11 @@ TEST_F(PropertyLookupTest, ModulusAndExpansion) {
       {"curve 0 reads curve 1; above 425 the expansion curve is shifted by 11", "H260", 450,
        lerp(450, 400, 500, 175, 165) * 1000,
        static_cast<float>(lerp(450, 400, 500, 15, 16) * 0.000001)},
+      {"expansion curve 25 reads curve 34", "C25", 100, 197000,
+       static_cast<float>(20.0f * 0.000001)},
+      {"expansion curve 23 up to 426", "C23", 426, lerp(426, 400, 500, 175, 165) * 1000,
+       static_cast<float>(19.0f * 0.000001)},
+      {"expansion curve 23 above 426: none", "C23", 427, lerp(427, 400, 500, 175, 165) * 1000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
