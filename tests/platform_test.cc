@@ -156,6 +156,23 @@ TEST_F(TextFileTest, CrLfReadsAsOneNewlineLoneCrAndCtrlZAreData) {
   EXPECT_EQ(got, expected);
 }
 
+TEST_F(TextFileTest, LoneCrBeforeCrLfSurvivesEveryReadBoundary) {
+  // The reader takes the file in blocks of some kilobytes: put CR CR LF at every offset around
+  // the first block ends, so the CR LF pair is split or the lone CR is the block's last byte.
+  for (std::size_t offset = 4080; offset <= 4110; ++offset) {
+    for (std::size_t step : {std::size_t{4096}, std::size_t{8192}}) {
+      const std::size_t at = offset - 4096 + step;
+      SCOPED_TRACE(at);
+      const std::string filler(at, 'a');
+      inst.write("tem/r.txt", filler + "\r\r\nb\r\r");
+      platform::TextInput in("..\\tem\\r.txt");
+      std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_EQ(got.compare(0, at, filler), 0);
+      EXPECT_EQ(got.substr(at), "\r\nb\r\r");
+    }
+  }
+}
+
 TEST_F(TextFileTest, MissingFileFailsTheStream) {
   platform::TextInput in("..\\tem\\none.txt");
   EXPECT_FALSE(in.is_open());

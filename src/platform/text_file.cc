@@ -39,20 +39,24 @@ TextBuf::int_type TextBuf::underflow() {
   // short for the whole one: the stream turns the exception into badbit.
   if (n == 0 && std::ferror(file_)) throw std::ios_base::failure("read error");
   if (n == 0) return traits_type::eof();
+  // The pair split by the block end is folded after the rest, so that a lone CR just before it
+  // is not taken for the first half of a pair.
+  bool splitPair = false;
   if (in_[n - 1] == '\r') {
     int next = std::getc(file_);
     if (next == '\n') {
-      in_[n - 1] = '\n';
+      splitPair = true;
     } else if (next != EOF) {
       std::ungetc(next, file_);
     }
   }
   char* dst = in_;
-  const char* end = in_ + n;
+  const char* end = in_ + n - (splitPair ? 1 : 0);
   for (const char* src = in_; src < end; ++src) {
     if (*src == '\r' && src + 1 < end && src[1] == '\n') continue;
     *dst++ = *src;
   }
+  if (splitPair) *dst++ = '\n';
   setg(in_, in_, dst);
   return traits_type::to_int_type(*gptr());
 }
