@@ -1,6 +1,14 @@
 #include "support/dde_stand_in.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <ddeml.h>
+#else
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -14,12 +22,138 @@ namespace vesdoc::testing {
 
 #ifdef _WIN32
 
-struct DdeStandIn::State {};
-DdeStandIn::DdeStandIn(const std::string&, const std::string&, const std::string&) {}
-DdeStandIn::~DdeStandIn() = default;
-bool DdeStandIn::available() const { return false; }
-std::vector<std::string> DdeStandIn::commands() { return {}; }
-int DdeStandIn::conversations() { return 0; }
+// A DDEML server on a thread of its own with its own message loop, as the word processor
+// would be in its own process. The client's execute transactions are asynchronous: they reach
+// the server while the client's thread takes its messages, which commands() does.
+struct DdeStandIn::State {
+  std::string service, topic;
+  HANDLE thread = nullptr;
+  DWORD threadId = 0;
+  HANDLE ready = nullptr;
+  bool listening = false;
+  CRITICAL_SECTION lock;
+  std::vector<std::string> received;
+  int connected = 0;
+  DWORD instance = 0;
+  HSZ topicHandle = nullptr;
+
+  static State* current;
+
+  static HDDEDATA CALLBACK callback(UINT type, UINT, HCONV, HSZ topic, HSZ, HDDEDATA data,
+                                    ULONG_PTR, ULONG_PTR) {
+    State* s = current;
+    switch (type) {
+      case XTYP_CONNECT:
+        return reinterpret_cast<HDDEDATA>(
+            static_cast<ULONG_PTR>(DdeCmpStringHandles(topic, s->topicHandle) == 0));
+      case XTYP_CONNECT_CONFIRM:
+        EnterCriticalSection(&s->lock);
+        ++s->connected;
+        LeaveCriticalSection(&s->lock);
+        return nullptr;
+      case XTYP_EXECUTE: {
+        DWORD n = DdeGetData(data, nullptr, 0, 0);
+        std::string text(n, '\0');
+        if (n > 0) DdeGetData(data, reinterpret_cast<LPBYTE>(&text[0]), n, 0);
+        if (!text.empty() && text.back() == '\0') text.pop_back();
+        EnterCriticalSection(&s->lock);
+        s->received.push_back(text);
+        LeaveCriticalSection(&s->lock);
+        return reinterpret_cast<HDDEDATA>(static_cast<ULONG_PTR>(DDE_FACK));
+      }
+      default:
+        return nullptr;
+    }
+  }
+
+  static DWORD WINAPI run(void* arg) {
+    State* s = static_cast<State*>(arg);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
+    HSZ service = nullptr;
+    if (DdeInitializeA(&s->instance, callback, APPCLASS_STANDARD, 0) == DMLERR_NO_ERROR) {
+      service = DdeCreateStringHandleA(s->instance, s->service.c_str(), CP_WINANSI);
+      s->topicHandle = DdeCreateStringHandleA(s->instance, s->topic.c_str(), CP_WINANSI);
+      s->listening = service != nullptr && s->topicHandle != nullptr &&
+                     DdeNameService(s->instance, service, nullptr, DNS_REGISTER) != nullptr;
+    }
+    SetEvent(s->ready);
+    while (s->listening && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (s->instance != 0) {
+      if (service != nullptr) DdeNameService(s->instance, service, nullptr, DNS_UNREGISTER);
+      DdeUninitialize(s->instance);
+    }
+    return 0;
+  }
+
+  // Takes the calling thread's messages until nothing new has arrived for a while.
+  void settle() {
+    std::size_t seen = static_cast<std::size_t>(-1);
+    DWORD quietSince = GetTickCount();
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 5000;) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      EnterCriticalSection(&lock);
+      std::size_t now = received.size() + static_cast<std::size_t>(connected);
+      LeaveCriticalSection(&lock);
+      if (now != seen) {
+        seen = now;
+        quietSince = GetTickCount();
+      } else if (GetTickCount() - quietSince > 300) {
+        break;
+      }
+      Sleep(10);
+    }
+  }
+};
+
+DdeStandIn::State* DdeStandIn::State::current = nullptr;
+
+DdeStandIn::DdeStandIn(const std::string&, const std::string& service, const std::string& topic)
+    : state_(new State) {
+  InitializeCriticalSection(&state_->lock);
+  state_->service = service;
+  state_->topic = topic;
+  State::current = state_.get();
+  state_->ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  state_->thread = CreateThread(nullptr, 0, State::run, state_.get(), 0, &state_->threadId);
+  if (state_->thread != nullptr) WaitForSingleObject(state_->ready, 10000);
+}
+
+DdeStandIn::~DdeStandIn() {
+  if (state_->thread != nullptr) {
+    PostThreadMessageA(state_->threadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(state_->thread, 10000);
+    CloseHandle(state_->thread);
+  }
+  if (state_->ready != nullptr) CloseHandle(state_->ready);
+  State::current = nullptr;
+  DeleteCriticalSection(&state_->lock);
+}
+
+bool DdeStandIn::available() const { return state_->listening; }
+
+std::vector<std::string> DdeStandIn::commands() {
+  state_->settle();
+  EnterCriticalSection(&state_->lock);
+  std::vector<std::string> out = state_->received;
+  LeaveCriticalSection(&state_->lock);
+  return out;
+}
+
+int DdeStandIn::conversations() {
+  state_->settle();
+  EnterCriticalSection(&state_->lock);
+  int n = state_->connected;
+  LeaveCriticalSection(&state_->lock);
+  return n;
+}
 
 #else
 

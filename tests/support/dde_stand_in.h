@@ -1,7 +1,8 @@
-// A stand-in for the word processor's DDE server, for the POSIX backend: it listens on the
-// socket that a conversation with service and topic connects to and collects the commands
-// written to it. No thread: connections wait in the listen queue and their commands in the
-// socket buffers until commands() picks them up.
+// A stand-in for the word processor's DDE server: it answers conversations with service and
+// topic and collects the commands executed in them. POSIX: it listens on the backend's socket
+// without a thread of its own (connections wait in the listen queue and their commands in the
+// socket buffers until commands() picks them up). Win32: a DDEML server on a thread of its own;
+// commands() takes the calling thread's messages until the commands have arrived.
 #ifndef VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
 #define VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
 
@@ -19,7 +20,7 @@ class DdeStandIn {
   DdeStandIn(const DdeStandIn&) = delete;
   DdeStandIn& operator=(const DdeStandIn&) = delete;
 
-  // False where the build has no stand-in (the Win32 backend talks to a real DDE server).
+  // False when it could not start listening.
   bool available() const;
   // Every command received so far, in order, without its NUL.
   std::vector<std::string> commands();
