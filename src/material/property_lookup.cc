@@ -386,7 +386,7 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   props->thickMin = rec.thickMin;
   props->thickMax = rec.thickMax;
   props->kind = static_cast<std::int16_t>(rec.kind);
-  props->density = densityByKind(rec.kind, w);
+  props->density = densityByKind(props->kind, w);
   const ThicknessSpan span = table.thicknessSpan(s.recordNumber, k);
   props->thickMinAll = span.thickMinAll;
   props->thickMaxAll = span.thickMaxAll;
