@@ -136,6 +136,9 @@ std::string windowsProfilePath() {
   return std::string(dir) + "\\win.ini";
 }
 
+constexpr char kWordProcessorAppPath[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\winword.exe";
+
 // The prefix's own win.ini, put back after each test.
 bool g_profileSaved = false;
 bool g_profileExisted = false;
@@ -180,6 +183,7 @@ Installation::~Installation() {
   for (const std::string& drive : mappedDrives_) removeTree(drive, ec, scratch);
   removeTree(root_, ec, scratch);
   removeTree(base_, ec, scratch);
+  if (wordProcessorSet_) RegDeleteKeyA(HKEY_LOCAL_MACHINE, kWordProcessorAppPath);
   if (g_profileExisted) {
     setProfileText(g_savedProfile);
   } else {
@@ -324,8 +328,13 @@ bool Installation::writeRecordingProgram(const std::string& relative,
   return true;
 }
 
-// Windows starts the word processor through the shell by its name; no stand-in is set up.
-bool Installation::setWordProcessor(const std::string&) const { return false; }
+bool Installation::setWordProcessor(const std::string& relative) const {
+  std::string program = path(relative + ".exe");
+  for (char& c : program) c = c == '/' ? '\\' : c;
+  wordProcessorSet_ = true;
+  return RegSetValueA(HKEY_LOCAL_MACHINE, kWordProcessorAppPath, REG_SZ, program.c_str(),
+                      program.size()) == ERROR_SUCCESS;
+}
 #else
 bool Installation::writeRecordingProgram(const std::string& relative,
                                          const std::string& marker) const {

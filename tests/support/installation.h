@@ -50,8 +50,10 @@ class Installation {
   // make one.
   bool writeRecordingProgram(const std::string& relative, const std::string& marker) const;
 
-  // Makes the stand-in program at relative the word processor of the POSIX backend's start
-  // request (unset for every new installation). False where the build has no such setting.
+  // Makes the stand-in program at relative the word processor that the start request finds
+  // (unset for every new installation): the POSIX backend's setting; on Windows the program
+  // registered for "winword.exe" under App Paths, where the shell looks names up. False where
+  // it cannot be set.
   bool setWordProcessor(const std::string& relative) const;
   // Native folder in which the POSIX backend's DDE conversations look for their servers.
   std::string ddeFolder() const { return base_ + "/dde"; }
@@ -66,6 +68,7 @@ class Installation {
   std::string savedCwd_;
   mutable std::vector<std::string> mappedDrives_;
   std::shared_ptr<void> answerer_;  // Windows: answers the real message boxes
+  mutable bool wordProcessorSet_ = false;
 };
 
 }  // namespace vesdoc::testing
