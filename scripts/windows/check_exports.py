@@ -4,9 +4,12 @@
 - The DLL's export table holds exactly the export names of vesdoc.def, no name more, none less.
 - vesdoc.def maps exactly the entries that include/vesdoc/vesdoc.h declares with VESDOC_API.
 - The DLL imports system DLLs only (no runtime DLL of the compiler).
+- Every export defined in src/exports (beside vesdoc.def) runs its body under the entry guard.
 
 usage: check_exports.py DLL DEF HEADER [OBJDUMP]
 """
+import glob
+import os
 import re
 import subprocess
 import sys
@@ -48,6 +51,21 @@ def header_names(path):
     functions = set(re.findall(r"\bVESDOC_API\b[^;{(]*?\b(\w+)\s*\(", text))
     variables = set(re.findall(r"\bVESDOC_API\s+extern\b[^;(]*?\b(\w+)\s*;", text))
     return functions, variables
+
+
+def unguarded_exports(export_dir):
+    """Exports of src/exports/*.cc whose body does not go through guarded/guardedVoid."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(export_dir, "*.cc"))):
+        text = open(path, encoding="utf-8").read()
+        for m in re.finditer(r"\bVESDOC_API\b[^;{=]*?\b(\w+)\s*\([^;{]*?\)\s*\{", text):
+            depth, i = 1, m.end()
+            while depth and i < len(text):
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                i += 1
+            if not re.search(r"\bguarded(Void)?\b", text[m.end():i]):
+                found.append(f"{os.path.basename(path)}: {m.group(1)}")
+    return found
 
 
 def dll_tables(dll, objdump):
@@ -101,6 +119,9 @@ def main():
     for name in imports:
         if name.lower() not in ALLOWED_DLLS:
             failures.append(f"imports a DLL that is not a system DLL: {name}")
+
+    for name in unguarded_exports(os.path.dirname(os.path.abspath(deffile))):
+        failures.append(f"export without the entry guard: {name}")
 
     if failures:
         print("\n".join(failures), file=sys.stderr)
