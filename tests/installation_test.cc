@@ -1,7 +1,5 @@
 #include "report/installation.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,7 +21,7 @@ bool inDirectory(const std::string& dir) {
 
 class LocateExeTest : public InstallationTest {
  protected:
-  void leaveBin() { ASSERT_EQ(::chdir(inst.base().c_str()), 0); }
+  void leaveBin() { std::filesystem::current_path(inst.base()); }
   void expectNotInstalled() {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, gbk("没有找到本软件的安装路径, 请正确安装本软件后再运行 。"));

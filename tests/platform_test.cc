@@ -1,7 +1,5 @@
 #include "platform/platform.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
