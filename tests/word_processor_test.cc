@@ -1,6 +1,8 @@
 #include "report/word_processor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,11 +59,24 @@ class WordExecTest : public InstallationTest {
     EXPECT_EQ(fake.messages[0].kind, platform::MessageKind::kWarning);
     EXPECT_EQ(fake.messages[0].owner, platform::MessageOwner::kActiveWindow);
   }
-  // Docpush beside the host program C:\Host\host.exe.
-  void installDocpush() {
-    inst.makeDirectory("../Host");
-    inst.write("../Host/Docpush.exe", "");
+  // The host program H:\<folder>\host.exe, with Docpush beside it when docpush is set; drive
+  // H: is mapped for the test, so nothing is left behind.
+  void hostIn(const std::string& folder, bool docpush) {
+    if (hostDrive.empty()) hostDrive = inst.mapDrive('h', "hdrive");
+    fake.hostProgram = "H:\\" + folder + "\\host.exe";
+    std::filesystem::create_directories(hostDrive + "/" + folder);
+    std::string docpushPath = hostDrive + "/" + folder + "/Docpush.exe";
+    std::remove(docpushPath.c_str());
+    if (docpush) writeNative(docpushPath, "");
   }
+  static void writeNative(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+
+  std::string hostDrive;
 
   static constexpr const char* kStartMessage =
       "调用OFFICE失败，请务必完整版安装微软OFFICE，或WPS OFFICE专业版 。";
@@ -208,9 +223,7 @@ TEST_F(WordExecTest, WithoutWordProcessorOrLinkDocpushTakesTheDocuments) {
     fake.sleeps.clear();
     fake.shellStartResult = c.started ? 33 : 32;
     fake.ddeAnswers = c.answers;
-    fake.hostProgram = "C:\\Host\\host.exe";
-    inst.removeDirectory("../Host");
-    if (c.docpush) installDocpush();
+    hostIn("Host", c.docpush);
     writeReport(2);
     run(1);
     if (c.message != nullptr) {
@@ -224,7 +237,7 @@ TEST_F(WordExecTest, WithoutWordProcessorOrLinkDocpushTakesTheDocuments) {
         EXPECT_EQ(s.show, 7);
         starts.push_back(s.commandLine);
       } else {
-        EXPECT_EQ(s.commandLine, "\"C:\\Host\\Docpush.exe\" c:\\suite\\dot\\print1.ctr 11");
+        EXPECT_EQ(s.commandLine, "\"H:\\Host\\Docpush.exe\" c:\\suite\\dot\\print1.ctr 11");
         EXPECT_EQ(s.show, 5);
         starts.push_back("docpush");
       }
@@ -258,8 +271,7 @@ TEST_F(WordExecTest, LinkAnsweringAfterItsOwnStart) {
 
 TEST_F(WordExecTest, HandOffCodeByFormatAndM34) {
   fake.shellStartResult = 0;
-  fake.hostProgram = "C:\\Host\\host.exe";
-  installDocpush();
+  hostIn("Host", true);
   inst.setProfile("c:\\Suite\\");  // used as read: case and trailing separator kept
   struct Case {
     int format;
@@ -272,8 +284,24 @@ TEST_F(WordExecTest, HandOffCodeByFormatAndM34) {
     run(c.format);
     ASSERT_EQ(fake.programStarts.size(), 1u);
     EXPECT_EQ(fake.programStarts[0].commandLine,
-              "\"C:\\Host\\Docpush.exe\" c:\\Suite\\\\dot\\print1.ctr " + c.code);
+              "\"H:\\Host\\Docpush.exe\" c:\\Suite\\\\dot\\print1.ctr " + c.code);
   }
+}
+
+TEST_F(WordExecTest, DocpushGetsARootWithBlanksAsOneArgument) {
+  fake.shellStartResult = 0;
+  hostIn("My Host", true);
+  // The installation on drive P:, its root with a blank.
+  std::string p = inst.mapDrive('p', "pdrive");
+  std::filesystem::create_directories(p + "/My Suite/BIN");
+  std::filesystem::create_directories(p + "/My Suite/dot");
+  writeNative(p + "/My Suite/dot/t.rtf", "{\\rtf1 $$$001}");
+  inst.setProfile("p:\\My Suite");
+  writeReport(1);
+  run(2);
+  ASSERT_EQ(fake.programStarts.size(), 1u);
+  EXPECT_EQ(fake.programStarts[0].commandLine,
+            "\"H:\\My Host\\Docpush.exe\" \"p:\\My Suite\\dot\\print1.ctr\" 12");
 }
 
 TEST_F(WordExecTest, RefusedCommands) {

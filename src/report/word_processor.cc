@@ -61,7 +61,10 @@ void docpushOrWarn(int format, bool m34, const char* message) {
   platform::Platform* p = platform::Current();
   std::string program = hostFolder() + kDocpushProgram;
   if (!p->Exists(program.c_str(), platform::FileKind::kRegular)) return warn(message);
-  std::string commandLine = "\"" + program + "\" " + documentRoot() + "\\dot\\print1.ctr " +
+  std::string list = documentRoot() + "\\dot\\print1.ctr";
+  // A root with blanks would reach Docpush as several words: quoted, it stays one.
+  if (list.find_first_of(" \t") != std::string::npos) list = "\"" + list + "\"";
+  std::string commandLine = "\"" + program + "\" " + list + " " +
                             std::to_string(handOffCode(format, m34));
   p->StartProgram(commandLine.c_str(), platform::kShowNormal);
 }

@@ -18,6 +18,10 @@
 // print1.ctr lines, document paths and the report name of 99, the Docpush command line of
 // 251), they are used whole: nothing is cut and no buffer limits them.
 //
+// The Docpush command line is the quoted program path, the path of print1.ctr and the hand-off
+// code, separated by blanks; a print1.ctr path that holds a blank (a root such as
+// "C:\Program Files\Suite") is quoted too, so that it reaches Docpush as one argument.
+//
 // The conversation stays open when the call returns, since the word processor takes the
 // commands after that; it is closed at the start of the next call.
 #ifndef VESDOC_REPORT_WORD_PROCESSOR_H_
