@@ -10,6 +10,7 @@ void demoLanguage();
 void demoExternalPressure();
 void demoDialogs();
 void demoMaterial();
+void demoWordProcessor();
 
 int main() {
   LocateExe();
@@ -21,5 +22,6 @@ int main() {
   demoExternalPressure();
   demoDialogs();
   demoMaterial();
+  demoWordProcessor();
   return 0;
 }
