@@ -241,6 +241,63 @@ const Call kCalls[] = {
        }
        return "";
      }},
+    {"_GetCompanyName",
+     [](Host& h) -> std::string {
+       h.write("dot\\company.txt", "\xBC\xD7\xD4\xBA\r\nFirst Institute\r\n");  // 甲院
+       return expectText("Chinese name", entry<char* (*)()>(h, "_GetCompanyName")(),
+                         "\xBC\xD7\xD4\xBA");
+     }},
+    {"_GetCompanyNameE",
+     [](Host& h) -> std::string {
+       return expectText("English name", entry<char* (*)()>(h, "_GetCompanyNameE")(),
+                         "First Institute");
+     }},
+    {"_FillCover",
+     [](Host& h) -> std::string {
+       char data[] = "C:\\W\\V1.DAT";
+       entry<void (*)(char*, int)>(h, "_FillCover")(data, 2);
+       return expectText("cover data", h.read("tem\\cover.dat"),
+                         "0 xcover.rtf\r\n3 First Institute\r\n");
+     }},
+    {"_ToEnglishRtf",
+     [](Host& h) -> std::string {
+       h.write("data\\V1.m01", "0 shell.rtf\r\n12 Q345R(\xC8\xC8\xD4\xFE)\r\n");  // (热轧)
+       char file[] = "C:\\SUITE\\data\\V1.m01";
+       entry<void (*)(char*)>(h, "_ToEnglishRtf")(file);
+       return expectText("data file", h.read("data\\V1.m01"),
+                         "0 xshell.rtf\r\n12 Q345R(hot rolled)\r\n");
+     }},
+    {"_ToChineseRtf",
+     [](Host& h) -> std::string {
+       char file[] = "C:\\SUITE\\data\\V1.m01";
+       entry<void (*)(char*)>(h, "_ToChineseRtf")(file);
+       // The "x" gives way to a blank.
+       return expectText("data file", h.read("data\\V1.m01"),
+                         "0  shell.rtf\r\n12 Q345R(\xC8\xC8\xD4\xFE)\r\n");
+     }},
+    {"@stiff@stiff2$qipcpft3t3t3t3t3",
+     [](Host& h) -> std::string {
+       h.write("data\\optype2.dat",
+               "[10 1 2 3 4 5 6 7 8 9 10 11\r\nI14 11 12 13 14 15 16 17 18 19 20 21\r\n");
+       // The host's object: an int, then section values 1, 8, 9, 10, 11.
+       struct {
+         int unused;
+         float value1, value8, value9, value10, value11;
+       } object = {};
+       float c[6] = {};
+       char name[] = "I14";
+       using Stiff2 = void (*)(void*, int, char*, float*, float*, float*, float*, float*, float*);
+       entry<Stiff2>(h, "@stiff@stiff2$qipcpft3t3t3t3t3")(&object, 0, name, &c[0], &c[1], &c[2],
+                                                          &c[3], &c[4], &c[5]);
+       const float got[] = {object.value1, c[0],           c[1],          c[2],
+                            c[3],          c[4],           c[5],          object.value8,
+                            object.value9, object.value10, object.value11};
+       for (int k = 0; k < 11; ++k) {
+         if (got[k] != 11 + k)
+           return "number " + std::to_string(k + 1) + " is " + std::to_string(got[k]);
+       }
+       return object.unused == 0 ? "" : "the unused member was written";
+     }},
     {"_SheetForm",
      [](Host& h) -> std::string {
        return *entry<void**>(h, "_SheetForm") == nullptr ? "" : "not null";
