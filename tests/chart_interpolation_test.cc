@@ -154,6 +154,22 @@ TEST(ChartInterpolation, InterpCurvesOnAndBetweenCurves) {
   const float bLow = ref::logLog(3e-4f, kA[1], kA[2], kB[5], kB[6]);
   const float bHigh = ref::logLog(3e-4f, kA[1], kA[2], kB[9], kB[10]);
   EXPECT_EQ(interpCurves(4, 3, kA, kT, kB, 3e-4f, 310), ref::across(bLow, bHigh, 200, 400, 310));
+  // The float steps of the across form, over both brackets and the three A segments.
+  struct Case {
+    float a;
+    int segment;
+  } at[] = {{2e-5f, 0}, {3e-4f, 1}, {5e-3f, 2}, {4e-2f, 2}};
+  for (const Case& p : at) {
+    for (float c : {101.0f, 150.0f, 199.5f, 210.0f, 257.0f, 333.0f, 399.0f}) {
+      const int k = c <= kT[1] ? 0 : 1;
+      const int i = p.segment;
+      const float lo = ref::logLog(p.a, kA[i], kA[i + 1], kB[k * 4 + i], kB[k * 4 + i + 1]);
+      const float hi =
+          ref::logLog(p.a, kA[i], kA[i + 1], kB[(k + 1) * 4 + i], kB[(k + 1) * 4 + i + 1]);
+      EXPECT_EQ(interpCurves(4, 3, kA, kT, kB, p.a, c), ref::across(lo, hi, kT[k], kT[k + 1], c))
+          << p.a << " " << c;
+    }
+  }
   // Within float precision the same as interp2.
   EXPECT_FLOAT_EQ(interpCurves(4, 3, kA, kT, kB, 3e-4f, 310),
                   interp2(4, 3, kA, kT, kB, 3e-4f, 310, 1, 0, 1));

@@ -81,6 +81,11 @@ TEST_F(FactorATest, ElasticLineUpToBElastic) {
   EXPECT_EQ(chartA(path.c_str(), 300, 20, 0), elasticA(20, e300));
   EXPECT_GT(chartA(path.c_str(), 300, 20, 0), chart.aMax);
   EXPECT_EQ(chartA(path.c_str(), 100, 7, 0), elasticA(7, chart.curves[0].modulus));
+  // 3 B / 2 E rounded once to float, not step by step.
+  for (int n = 0; n < 24; ++n) {
+    const float b = 0.5f + n * 0.81f;
+    EXPECT_EQ(chartA(path.c_str(), 300, b, 0), elasticA(b, e300)) << b;
+  }
   // Below 1e-6 (and for a B that is not a number): 1e-6.
   for (float b : {1e-3f, 0.0f, -4.0f, kNaN}) {
     EXPECT_EQ(chartA(path.c_str(), 300, b, 0), 1e-6f) << b;
@@ -170,6 +175,27 @@ TEST_F(FactorATest, ScanLowerCurveAIsBoundedBelow) {
   ASSERT_LT(aOnCurve(chart, 1, b), 1e-6f);
   EXPECT_EQ(chartA(path.c_str(), 300, b, 0),
             scan(chart, 1, 300, b, 1e-6f, aOnCurve(chart, 2, b), false));
+}
+
+TEST_F(FactorATest, ScanUpperCurveAIsCappedAtTheLargestA) {
+  // The chart's largest A below the grid's end: the upper curve reaches B only beyond it.
+  chart.aMax = 9e-4f;
+  const std::string path = put("std.txt", chart);
+  // A B at which the scan up to aMax and the scan up to the upper curve's own A differ.
+  float b = 0;
+  for (int n = 0; n < 200 && b == 0; ++n) {
+    const float candidate = 46.0f + n * 0.05f;
+    const float aHigh = aOnCurve(chart, 2, candidate);
+    const float aLow = aOnCurve(chart, 1, candidate);
+    if (aHigh > chart.aMax && scan(chart, 1, 300, candidate, aLow, chart.aMax, false) !=
+                                  scan(chart, 1, 300, candidate, aLow, aHigh, false)) {
+      b = candidate;
+    }
+  }
+  ASSERT_NE(b, 0);
+  ASSERT_LT(b, chart.curves[2].b.back());  // below the upper curve's top B
+  EXPECT_EQ(chartA(path.c_str(), 300, b, 0),
+            scan(chart, 1, 300, b, aOnCurve(chart, 1, b), chart.aMax, false));
 }
 
 TEST_F(FactorATest, AcrossCurveListChoosesTheSampleForm) {

@@ -122,6 +122,12 @@ TEST_F(FactorBTest, ElasticPartUpToOneHundredThousandth) {
   const float e300 = ref::linear(300, 200, 400, chart.curves[1].modulus, chart.curves[2].modulus);
   EXPECT_EQ(chartB(path.c_str(), 1e-5f, 300, 0), elastic(1e-5f, e300));
   EXPECT_EQ(chartB(path.c_str(), 4e-6f, 100, 0), elastic(4e-6f, chart.curves[0].modulus));
+  // 2 A E / 3 rounded once to float, not step by step: a float evaluation differs in the last
+  // bit for about one A in four.
+  for (int n = 0; n < 24; ++n) {
+    const float a = 1e-6f + n * 3.7e-7f;
+    EXPECT_EQ(chartB(path.c_str(), a, 300, 0), elastic(a, e300)) << a;
+  }
   // The next float above 1e-5 is read from the chart (below its first point: extrapolated).
   const float next = std::nextafter(1e-5f, 1.0f);
   EXPECT_EQ(chartB(path.c_str(), next, 100, 0), onCurve(chart, 0, next, 0));
@@ -188,6 +194,10 @@ TEST_F(FactorBTest, CopperChartHasOneCurve) {
       EXPECT_EQ(chartBNickel(path.c_str(), a, c, 0), onCurve(cu, 0, a, 6)) << name << c;
     }
     EXPECT_EQ(chartB(path.c_str(), 8e-6f, 100, 0), elastic(8e-6f, e0));
+    // 1e-5 itself is elastic too; the next float is read from the curve.
+    EXPECT_EQ(chartB(path.c_str(), 1e-5f, 100, 0), elastic(1e-5f, e0));
+    const float next = std::nextafter(1e-5f, 1.0f);
+    EXPECT_EQ(chartB(path.c_str(), next, 100, 0), onCurve(cu, 0, next, 0));
     EXPECT_EQ(chartB(path.c_str(), 7.0f, 100, 0), onCurve(cu, 0, cu.aMax, 12));
   }
   EXPECT_EQ(messages(), "<missing>");
