@@ -700,6 +700,18 @@ TEST_F(UserLibraryTest, TakenRecordFillsTheProps) {
   EXPECT_FLOAT_EQ(props.thickMax, 16);
 }
 
+// Texts that fill their whole field are handed on without its last byte, as a terminated
+// field would hold them.
+TEST_F(UserLibraryTest, FullTextFieldsAreCut) {
+  UserRow full = abc(3, 16);
+  full.shortText = "ABCDEFGHIJ";           // 10 bytes: the whole field
+  full.longText = "LLLLLLLLLLLLLLLLLLLL";  // 20 bytes: the whole field
+  putUser({full});
+  ASSERT_EQ(lookup(1, 0, "ABC#", 150, 10), kFound) << utf8(props.reason);
+  EXPECT_STREQ(props.shortText, "ABCDEFGHI");
+  EXPECT_STREQ(props.longText, "LLLLLLLLLLLLLLLLLLL");
+}
+
 TEST_F(UserLibraryTest, CurvesAndRows) {
   UserRow own = abc(0, 100);
   own.modulusCurve = 39;

@@ -71,7 +71,7 @@ UserMaterialRecord decodeUserRecord(const unsigned char* bytes) {
   r.propertyType = le16(bytes + 22);
   r.stressRow = le16(bytes + 24);
   r.longText = textField(bytes + 26, 20);
-  r.shortText = textField(bytes + 46, 10);
+  r.shortText = textField(bytes + 46, kUserShortTextBytes);
   r.kind = le16(bytes + 56);
   r.density = leFloat(bytes + 60);
   r.tempMin = leFloat(bytes + 64);

@@ -68,6 +68,7 @@ CurveRecord decodeCurveRecord(const unsigned char* bytes);
 // User\matu.db: record i at i x 580; no header.
 inline constexpr std::size_t kUserRecordBytes = 580;
 inline constexpr int kUserCurvePoints = 20;
+inline constexpr std::size_t kUserShortTextBytes = 10;
 struct UserMaterialRecord {
   std::string name;
   std::int16_t propertyType = 0;

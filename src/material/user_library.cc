@@ -44,7 +44,8 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
   props->modulus = modulus;
   props->expansion = expansion;
   props->value = ownCurve(u.valueCount, u.valueTemperatures, u.values, t);
-  copyField(props->shortText, sizeof props->shortText, u.shortText);
+  // A field without its NUL gives what a terminated one could hold: 9 bytes.
+  copyField(props->shortText, kUserShortTextBytes, u.shortText);
   copyField(props->longText, sizeof props->longText, u.longText);
   props->tensileStrength = u.tensileStrength;
   props->yieldStrength = u.yieldStrength;
