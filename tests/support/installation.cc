@@ -53,8 +53,7 @@ std::string scratchFolder() {
   const char* dir = std::getenv("VESDOC_TEST_DIR");
   if (dir == nullptr || *dir == '\0') {
     throw std::runtime_error(
-        "VESDOC_TEST_DIR is not set: run the suite through "
-        "scripts/windows/wine_tests.sh");
+        "VESDOC_TEST_DIR is not set: run the suite through scripts/test.d/windows.sh");
   }
   return dir;
 }

@@ -2,6 +2,9 @@
 // it, a drive map with drive C, and the root "Suite" with BIN, dot, tem, data and data/User.
 // The names are stored in mixed case, as the users' installations have them, while the library
 // asks for them upper-cased ("C:\SUITE\BIN") or in lower case ("..\bin").
+// On Windows (under Wine, see scripts/windows/wine_session.sh) the root is C:\Suite itself,
+// made afresh for every test, and the profile is the system's win.ini; base() is a fresh
+// folder on the run's scratch drive.
 #ifndef VESDOC_TESTS_SUPPORT_INSTALLATION_H_
 #define VESDOC_TESTS_SUPPORT_INSTALLATION_H_
 
