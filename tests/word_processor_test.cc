@@ -1,6 +1,5 @@
 #include "report/word_processor.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -343,17 +342,26 @@ TEST_F(WordExecTest, RefusedCommands) {
   }
 }
 
-TEST_F(WordExecTest, EarlierConversationIsClosedByTheNextCall) {
-  writeReport(1);
-  run(1);
-  ASSERT_EQ(fake.openConversations.size(), 1u);
-  platform::ConversationId first = fake.openConversations[0];
-  // The word processor may still be taking the commands when the call returns.
-  EXPECT_EQ(std::count(fake.ddeCloses.begin(), fake.ddeCloses.end(), first), 0);
-  run(1);
-  EXPECT_EQ(std::count(fake.ddeCloses.begin(), fake.ddeCloses.end(), first), 1);
-  ASSERT_EQ(fake.openConversations.size(), 1u);
-  EXPECT_NE(fake.openConversations[0], first);
+TEST_F(WordExecTest, LinkedConversationsOutliveLaterCalls) {
+  // The word processor takes the posted commands after the call has returned; closing a link
+  // would abandon those it has not taken yet, also when the host starts the next report at once.
+  struct Case {
+    const char* name;
+    std::string refused;
+  } cases[] = {{"whole sequence", ""}, {"again at once", ""}, {"FileOpen refused", "[FileOpen"}};
+  std::size_t calls = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string refused = c.refused;
+    fake.refuseCommand = [refused](const std::string& command) {
+      return !refused.empty() && command.compare(0, refused.size(), refused) == 0;
+    };
+    writeReport(2);
+    run(1);
+    ++calls;
+    EXPECT_TRUE(fake.ddeCloses.empty());
+    EXPECT_EQ(fake.openConversations.size(), calls);
+  }
 }
 
 // The POSIX backend's DDE conversation against a stand-in server; the start request is faked.

@@ -19,9 +19,6 @@ using platform::kNoConversation;
 
 constexpr char kM34[] = "m34";
 
-// The conversation of the previous call, closed when the next one starts.
-ConversationId g_conversation = kNoConversation;
-
 // The root for documents and Docpush, read into the root buffer as LocateExe does.
 std::string documentRoot() {
   readProfileKey(kInstallRootKey, rootBuffer(), kRootBufferSize);
@@ -64,8 +61,8 @@ void docpushOrWarn(int format, bool m34, const char* message) {
   std::string list = documentRoot() + "\\dot\\print1.ctr";
   // A root with blanks would reach Docpush as several words: quoted, it stays one.
   if (list.find_first_of(" \t") != std::string::npos) list = "\"" + list + "\"";
-  std::string commandLine = "\"" + program + "\" " + list + " " +
-                            std::to_string(handOffCode(format, m34));
+  std::string commandLine =
+      "\"" + program + "\" " + list + " " + std::to_string(handOffCode(format, m34));
   p->StartProgram(commandLine.c_str(), platform::kShowNormal);
 }
 
@@ -92,10 +89,6 @@ int handOffCode(int format, bool m34) { return (m34 ? 20 : 10) + format; }
 
 void WordExec(int format, const char* dataFileName) {
   platform::Platform* p = platform::Current();
-  if (g_conversation != kNoConversation) {
-    p->DdeCloseConversation(g_conversation);
-    g_conversation = kNoConversation;
-  }
   bool m34 = firstWordOf(kPrintListPath).find(kM34) != std::string::npos;
   std::minstd_rand random(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
 
@@ -109,7 +102,6 @@ void WordExec(int format, const char* dataFileName) {
   p->Sleep(kWordStartPause);
   ConversationId c = openLink(p);
   if (c == kNoConversation) return docpushOrWarn(format, m34, text::kWordLinkFailed);
-  g_conversation = c;
 
   platform::TextInput list(kDocumentListPath);
   std::string root = documentRoot();

@@ -22,8 +22,9 @@
 // code, separated by blanks; a print1.ctr path that holds a blank (a root such as
 // "C:\Program Files\Suite") is quoted too, so that it reaches Docpush as one argument.
 //
-// The conversation stays open when the call returns, since the word processor takes the
-// commands after that; it is closed at the start of the next call.
+// A linked conversation is never closed: the word processor takes the posted commands after the
+// call has returned, and closing the link would abandon those it has not taken yet, even when
+// the next call comes soon after. The links end with the host process.
 #ifndef VESDOC_REPORT_WORD_PROCESSOR_H_
 #define VESDOC_REPORT_WORD_PROCESSOR_H_
 
