@@ -14,7 +14,7 @@ source scripts/windows/wine_session.sh
 wine_session_start "$build"
 cp "$build/vesdoc.dll" "$build"/tests/*.exe "$WINE_SCRATCH/bin/"
 echo "the test suite under Wine"
-wine_run 600 vesdoc_tests.exe --gtest_brief=1
+wine_gtest vesdoc_tests.exe
 echo "an old host: vesdoc.dll by LoadLibraryA, every export of vesdoc.def by name"
 cp src/exports/vesdoc.def "$WINE_SCRATCH/bin/"
 wine_run 120 vesdoc_host_program.exe 'T:\bin\vesdoc.def'

@@ -9,6 +9,7 @@
 #                 the drive is unmapped until a test creates that folder
 #     Z:          removed, so that no test reaches the Linux file system by accident
 # wine_run SECONDS PROGRAM ARGS...  runs a program of T:\bin under timeout.
+# wine_gtest PROGRAM  runs every test of a GoogleTest program of T:\bin, one process each.
 
 wine_session_start() {
   local build=$1
@@ -61,4 +62,38 @@ wine_run() {
   # Started in T:\, a directory that Windows can name.
   (cd "$WINE_SCRATCH" &&
     wine_env env VESDOC_TEST_DIR='T:\' timeout "$seconds" wine "T:\\bin\\$program" "$@")
+}
+
+# wine_gtest PROGRAM  runs each test of a GoogleTest program of T:\bin in a process of its own,
+# as CTest does on Linux: the library's static state starts afresh for every test. Prints the
+# output of failed tests and a summary; fails when a test failed.
+wine_gtest() {
+  local program=$1 suite="" line name out rc failed=() skipped=0 count=0
+  local names=()
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    line=${line%%#*}
+    line=${line%"${line##*[![:space:]]}"}
+    [ -z "$line" ] && continue
+    if [[ $line != " "* ]]; then
+      suite=$line
+    else
+      names+=("$suite${line##* }")
+    fi
+  done < <(wine_run 120 "$program" --gtest_list_tests | sed -n '/^Running main/!p')
+  [ ${#names[@]} -gt 0 ] || { echo "$program lists no tests" >&2; return 1; }
+  out=$WINE_SCRATCH/test-output.txt
+  for name in "${names[@]}"; do
+    count=$((count + 1))
+    rc=0
+    wine_run 120 "$program" --gtest_filter="$name" --gtest_brief=1 >"$out" 2>&1 || rc=$?
+    if [ $rc -ne 0 ]; then
+      failed+=("$name")
+      tr -d '\r' <"$out"
+    elif grep -q 'SKIPPED \]' "$out"; then
+      skipped=$((skipped + 1))
+    fi
+  done
+  echo "$program: $count tests, each in its own process: ${#failed[@]} failed, $skipped skipped"
+  [ ${#failed[@]} -eq 0 ] || { printf 'FAILED %s\n' "${failed[@]}"; return 1; }
 }
