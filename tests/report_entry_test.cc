@@ -83,6 +83,18 @@ TEST_F(ReportEntryTest, WriteResultWithoutItsFileOrSuffixReportsAndKeepsThePrint
   }
 }
 
+TEST_F(ReportEntryTest, DataFileInAFolderWithADotFindsNoResultFile) {
+  inst.makeDirectory("JOB.1");
+  inst.write("JOB.1/V1.m01", "0 shell.rtf\r\n");
+  inst.write("dot/print.ctr", "previous report");
+  fake.reportFormatScripts = {"ok"};
+  std::string data = "C:\\SUITE\\JOB.1\\V1.DAT";  // its stem is C:\SUITE\JOB
+  ::WriteResult(1, &data[0]);
+  EXPECT_EQ(missingMessages(), 1u);
+  EXPECT_EQ(inst.read("dot/print.ctr"), "previous report");
+  EXPECT_FALSE(handedOff());
+}
+
 TEST_F(ReportEntryTest, CancelledDialogDoesNothing) {
   inst.write("WORK/V1.m01", "0 shell.rtf\r\n");
   inst.write("WORK/V1.x01", "2\r\n1  x\r\n");
@@ -221,6 +233,19 @@ TEST_F(ReportEntryTest, ComponentReportListsTheSuffixesThatHaveFiles) {
   EXPECT_EQ(inst.read("WORK/V1.c05"), "0 xhead.rtf\r\n") << "no companion: unconverted";
   EXPECT_TRUE(handedOff());
   EXPECT_EQ(missingMessages(), 0u);
+}
+
+TEST_F(ReportEntryTest, ComponentReportUsesTheFirstTwoHundredSuffixLines) {
+  std::string suffixes;
+  for (int i = 1; i <= 205; ++i) suffixes += std::to_string(i + 100) + "\r\n";  // 101 ... 305
+  inst.write("dot/componen.txt", suffixes);
+  for (const char* suffix : {"101", "300", "301", "305"}) {  // lines 1, 200, 201, 205
+    inst.write(std::string("WORK/V1.") + suffix, "0 shell.rtf\r\n");
+  }
+  fake.reportFormatScripts = {"ok"};
+  std::string data = kData;
+  ::WriteResultForComponent(&data[0]);
+  EXPECT_EQ(inst.read("dot/print.ctr"), "C:\\SUITE\\WORK\\V1.101\r\nC:\\SUITE\\WORK\\V1.300\r\n");
 }
 
 TEST_F(ReportEntryTest, ComponentReportWithoutFilesStillHandsOffTheCover) {
