@@ -125,7 +125,15 @@ void removeTree(const std::string& native, std::error_code& ec, const std::strin
     return;
   }
   leaveTree(full, leaveTo);
-  if (!removeLongTree(L"\\\\?\\" + full)) ec = std::make_error_code(std::errc::io_error);
+  // A program that a test started (the recording program) may still be running from BIN or
+  // have it as its current directory for a moment; Windows keeps both from being removed.
+  constexpr int kAttempts = 100;
+  constexpr DWORD kPauseMilliseconds = 20;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (removeLongTree(L"\\\\?\\" + full)) return;
+    Sleep(kPauseMilliseconds);
+  }
+  ec = std::make_error_code(std::errc::io_error);
 }
 
 std::string windowsProfilePath() {
