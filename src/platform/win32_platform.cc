@@ -83,10 +83,6 @@ class Win32Platform final : public Platform {
   std::size_t ProfileString(const char* section, const char* key, const char* def, char* buf,
                             std::size_t size) override {
     if (buf == nullptr || size == 0) return 0;
-    // Wine caches win.ini keyed on its modification time, which misses a rewrite within one
-    // clock tick and a removed file; the documented flush makes every read see the file as it
-    // is (on Windows it costs nothing).
-    WriteProfileStringA(nullptr, nullptr, nullptr);
     DWORD cap = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<DWORD>(size);
     return GetProfileStringA(section, key, def != nullptr ? def : "", buf, cap);
   }
