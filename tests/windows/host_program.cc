@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <xmmintrin.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -297,6 +298,43 @@ const Call kCalls[] = {
            return "number " + std::to_string(k + 1) + " is " + std::to_string(got[k]);
        }
        return object.unused == 0 ? "" : "the unused member was written";
+     }},
+    {"@m71@valueab$qpcffpfft4ssfi",
+     [](Host& h) -> std::string {
+       // Curves B = k(T) A^0.5 with log10 k = 3 - 0.001 (T - 100): exact on the chart's log axes.
+       auto logK = [](double t) { return 3.0 - 0.001 * (t - 100.0); };
+       const double grid[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1};
+       std::string chart = "5 3\n0.1 0 1\n1e-05 0.0001 0.001 0.01 0.1\n";
+       for (int t : {100, 250, 400}) {
+         chart += std::to_string(t) + " 200000\n";
+         for (double a : grid) {
+           char number[32];
+           std::snprintf(number, sizeof number, "%.9g ", std::pow(10.0, logK(t)) * std::sqrt(a));
+           chart += number;
+         }
+         chart += "\n";
+       }
+       h.write("data\\law.txt", chart);
+       // The host's m71: chartCurveValue, its own member, then what the library reads.
+       struct {
+         float chartCurveValue;
+         int hostMember;
+         float designTemperature;
+         int chartTable;
+         float thickness;
+         int noCreepCap;
+       } self = {-1.0f, 0x5A5A5A5A, 0.0f, 1, 0.0f, 0};
+       using ValueAB =
+           int (*)(void*, char*, float, float, float*, float, float*, short, short, float, int);
+       auto valueab = entry<ValueAB>(h, "@m71@valueab$qpcffpfft4ssfi");
+       char path[] = "../data/law.txt";
+       float a = 1e-3f, b = -7.0f;
+       int r = valueab(&self, path, 0, 0, &a, 175, &b, 2, 1, 10, 1);
+       const double expected = std::pow(10.0, logK(175)) * std::sqrt(double{1e-3f});
+       if (r != 0) return "result " + std::to_string(r);
+       if (std::fabs(b - expected) > expected * 2e-5) return "B " + std::to_string(b);
+       if (self.chartCurveValue != 175 || self.hostMember != 0x5A5A5A5A) return "object";
+       return "";
      }},
     {"_SheetForm",
      [](Host& h) -> std::string {
