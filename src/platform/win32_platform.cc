@@ -109,8 +109,9 @@ class Win32Platform final : public Platform {
     if (path == nullptr || *path == '\0') return false;
     int drive = DriveOf(path);
     if (drive >= 0 && drive + 1 != _getdrive()) {
-      // A directory on another drive becomes that drive's directory; the current drive stays,
-      // as with the runtimes the hosts were built with.
+      // A directory on another drive becomes that drive's directory and the current drive
+      // stays, as with the DOS runtimes' chdir and the POSIX backend (msvcrt's _chdir would
+      // move to that drive).
       if (!Exists(path, FileKind::kDirectory)) return false;
       char full[MAX_PATH];
       DWORD n = GetFullPathNameA(path, sizeof full, full, nullptr);
