@@ -45,6 +45,14 @@ TEST_F(ProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
   EXPECT_EQ(get("VQ4-2024", "NewPath"), "..");
 }
 
+TEST_F(ProfileTest, OnlyTheFirstOfRepeatedSectionsAndKeysCounts) {
+  inst.setProfileText(
+      "[VQ4-2024]\nNewPath=c:\\first\nnewpath=c:\\second\n"
+      "[Other]\nx=1\n[vq4-2024]\nNewPath=c:\\third\nNewServerPath=d:\\later\n");
+  EXPECT_EQ(get("VQ4-2024", "NewPath"), "c:\\first");
+  EXPECT_EQ(get("VQ4-2024", "NewServerPath"), "..");
+}
+
 TEST_F(ProfileTest, ValueIsCutToTheBufferLessOne) {
   inst.setProfile("c:\\a-rather-long-installation-root");
   EXPECT_EQ(get("VQ4-2024", "NewPath", 8), "c:\\a-ra");
@@ -90,6 +98,14 @@ TEST_F(PathTest, EachDriveKeepsItsOwnDirectory) {
   EXPECT_TRUE(Current()->Exists("f.txt", FileKind::kRegular));
   ASSERT_TRUE(Current()->SetCurrentDrive(2));
   EXPECT_TRUE(Current()->Exists("..\\bin", FileKind::kDirectory));
+}
+
+TEST_F(PathTest, ParentOfADriveRootIsTheRootItself) {
+  inst.write("tem/x.txt", "x");
+  for (const char* p : {"C:\\..\\SUITE\\TEM\\X.TXT", "\\..\\..\\suite\\tem\\x.txt",
+                        "..\\..\\..\\..\\suite\\tem\\x.txt", "c:..\\..\\..\\suite\\tem\\x.txt"}) {
+    EXPECT_TRUE(Current()->Exists(p, FileKind::kRegular)) << p;
+  }
 }
 
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {

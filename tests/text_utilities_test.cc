@@ -278,5 +278,17 @@ TEST_F(StartProgramTest, StartsTheProgramOfACommandLineWithoutWaiting) {
   EXPECT_FALSE(backend->StartProgram("", 5));
 }
 
+TEST_F(StartProgramTest, ProgramNamesResolveWithoutRegardToCaseOrExtension) {
+  platform::Platform* backend = platform::Platform::Default();
+  if (!inst.writeRecordingProgram("BIN/Preview", "tem/args")) GTEST_SKIP();
+  for (const char* program :
+       {"..\\bin\\preview.exe", "..\\BIN\\PREVIEW", "C:\\suite\\bin\\Preview.EXE"}) {
+    SCOPED_TRACE(program);
+    inst.remove("tem/args");
+    EXPECT_TRUE(backend->StartProgram((std::string(program) + " 7").c_str(), 5));
+    EXPECT_EQ(waitForMarker("tem/args"), "7\n");
+  }
+}
+
 }  // namespace
 }  // namespace vesdoc::testing

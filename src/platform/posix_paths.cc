@@ -56,6 +56,15 @@ std::string Join(const std::string& base, const std::string& name) {
   return base + "/" + name;
 }
 
+// The real path, symbolic links resolved; empty when it does not exist.
+std::string RealPath(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return std::string();
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
 // Replaces name by the entry of dir that matches it; false when there is none.
 bool MatchEntry(const std::string& dir, std::string* name) {
   struct stat st;
@@ -95,27 +104,46 @@ std::string PosixPaths::DriveDirectory(int drive) {
 
 std::string PosixPaths::Resolve(const char* path) {
   std::string base;
+  std::string root;  // the native root of the drive the path lies on; empty: none
   const char* rest = path;
   int drive = DriveOf(path[0]);
   if (drive >= 0 && path[1] == ':') {
     rest = path + 2;
-    base = IsSeparator(*rest) ? DriveRoot(drive) : DriveDirectory(drive);
+    root = DriveRoot(drive);
+    base = IsSeparator(*rest) ? root : DriveDirectory(drive);
   } else if (IsSeparator(path[0]) && currentDrive_ >= 0) {
-    base = DriveRoot(currentDrive_);
+    root = DriveRoot(currentDrive_);
+    base = root;
   } else if (IsSeparator(path[0])) {
     base = "/";  // no drive yet: a native absolute path
+  } else if (currentDrive_ >= 0) {
+    root = DriveRoot(currentDrive_);
   }
   // base empty: relative to the process's directory.
   bool matching = true;
+  int entered = 0;  // names of the path itself that a ".." may still leave
   while (*rest != '\0') {
     while (IsSeparator(*rest)) ++rest;
     const char* end = rest;
     while (*end != '\0' && !IsSeparator(*end)) ++end;
     if (end == rest) break;
     std::string name(rest, end);
-    if (name == "." || name == "..") {
+    if (name == "..") {
+      // As on Windows, ".." at the root of a drive stays there.
+      if (entered > 0) {
+        --entered;
+      } else if (!root.empty()) {
+        std::string realRoot = RealPath(root);
+        if (!realRoot.empty() && RealPath(base.empty() ? "." : base) == realRoot) {
+          rest = end;
+          continue;
+        }
+      }
+      base = Join(base, name);
+    } else if (name == ".") {
       base = Join(base, name);
     } else {
+      ++entered;
       // Below a name that does not exist nothing can match.
       if (matching) matching = MatchEntry(base, &name);
       base = Join(base, name);
@@ -127,15 +155,6 @@ std::string PosixPaths::Resolve(const char* path) {
 }
 
 namespace {
-
-// The real path, symbolic links resolved; empty when it does not exist.
-std::string RealPath(const std::string& path) {
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) return std::string();
-  std::string out = real;
-  std::free(real);
-  return out;
-}
 
 // The Windows form of real directory dir on drive whose root is real directory root.
 bool BelowRoot(const std::string& root, const std::string& dir, int drive, std::string* path) {

@@ -63,7 +63,8 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Looks key up in a win.ini-form text; sections and keys compare without regard to case.
+// Looks key up in a win.ini-form text; sections and keys compare without regard to case. As
+// with the system's reader, only the first section of the name counts and in it the first key.
 bool FindProfileValue(const std::string& text, const char* section, const char* key,
                       std::string* value) {
   bool inSection = false;
@@ -75,6 +76,7 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
     pos = eol + 1;
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
+      if (inSection) return false;
       std::size_t close = line.find(']');
       inSection =
           close != std::string::npos && EqualNoCase(Trim(line.substr(1, close - 1)), section);
@@ -275,10 +277,13 @@ class PosixPlatform final : public Platform {
     }
   }
 
-  // A bare name is looked up on PATH; anything with a drive or a separator is a Windows path.
+  // A bare name is looked up on PATH; anything with a drive or a separator is a Windows path,
+  // whose name with and without ".exe" is matched without regard to case.
   std::string ProgramFile(const std::string& name) {
     if (name.find_first_of("\\/:") == std::string::npos) return findOnPath(name);
-    return executableAt(paths_.Resolve(name.c_str()));
+    std::string found = executableAt(paths_.Resolve(name.c_str()));
+    if (found.empty()) found = executableAt(paths_.Resolve(otherExeName(name).c_str()));
+    return found;
   }
 
   PosixPaths paths_;

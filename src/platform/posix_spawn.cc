@@ -62,10 +62,13 @@ std::vector<std::string> splitCommandLine(const char* commandLine) {
   return words;
 }
 
+std::string otherExeName(const std::string& name) {
+  return endsWithExe(name) ? name.substr(0, name.size() - 4) : name + ".exe";
+}
+
 std::string executableAt(const std::string& nativePath) {
   if (isExecutableFile(nativePath)) return nativePath;
-  std::string other =
-      endsWithExe(nativePath) ? nativePath.substr(0, nativePath.size() - 4) : nativePath + ".exe";
+  std::string other = otherExeName(nativePath);
   return isExecutableFile(other) ? other : std::string();
 }
 

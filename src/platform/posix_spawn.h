@@ -12,6 +12,9 @@ namespace vesdoc::platform {
 // backslash is an ordinary character unless a run of them ends in a quote.
 std::vector<std::string> splitCommandLine(const char* commandLine);
 
+// name with ".exe" taken off when it ends so (in any case), else with ".exe" added.
+std::string otherExeName(const std::string& name);
+
 // The executable file of a native path, trying it as given and then with ".exe" added or taken
 // off, so a stand-in for a Windows program may be named either way. Empty when none is there.
 std::string executableAt(const std::string& nativePath);
