@@ -111,6 +111,12 @@ TEST_F(ExchangeFileTest, SameNameDoesNothing) {
   EXPECT_EQ(inst.read("tem/f"), "keep");
 }
 
+TEST_F(ExchangeFileTest, OneFileUnderTwoSpellingsKeepsItsText) {
+  inst.write("tem/f", "one\r\ntwo");
+  EXPECT_EQ(exchange("..\\tem\\f", "../TEM/F"), report::kMoved);
+  EXPECT_EQ(inst.read("tem/f"), "one\r\ntwo\r\n");
+}
+
 TEST_F(ExchangeFileTest, EmptySourceEmptiesTarget) {
   inst.write("tem/src", "");
   inst.write("tem/dst", "x\r\n");

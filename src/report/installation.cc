@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/text_file.h"
 #include "platform/profile.h"
+#include "platform/text_file.h"
 #include "report/texts.h"
 
 namespace vesdoc::report {
@@ -76,7 +76,9 @@ int exchangefile(const char* src, const char* dst) {
   if (!out.is_open()) return kNotMoved;
   for (const std::string& l : lines) out << l << '\n';
   if (!out.close()) return kNotMoved;
-  platform::Current()->RemoveFile(src);
+  // Two spellings of one file: the text is already in place, and deleting src would lose it.
+  platform::Platform* p = platform::Current();
+  if (!p->SameFile(src, dst)) p->RemoveFile(src);
   return kMoved;
 }
 

@@ -28,7 +28,8 @@ inline constexpr int kSameName = 1;
 inline constexpr int kNotMoved = 2;
 
 // Copies text file src over dst line by line (each line written with a newline) and deletes
-// src. Lines of any length are copied whole.
+// src, unless src and dst are two spellings of one file (which then keeps its text). Lines of
+// any length are copied whole.
 int exchangefile(const char* src, const char* dst);
 
 }  // namespace vesdoc::report
