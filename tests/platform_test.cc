@@ -108,6 +108,12 @@ TEST_F(PathTest, ParentOfADriveRootIsTheRootItself) {
   }
 }
 
+TEST_F(PathTest, TheHostProgramHasANameThatReachesIt) {
+  inst.mapProgramDrive('p');
+  std::string host = platform::Platform::Default()->HostProgramPath();
+  EXPECT_TRUE(Current()->Exists(host.c_str(), FileKind::kRegular)) << host;
+}
+
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");
   EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));

@@ -184,6 +184,14 @@ int PosixPaths::CurrentDrive() {
   return 2;
 }
 
+bool PosixPaths::WindowsPathOf(const std::string& native, std::string* path) {
+  std::string real = RealPath(native);
+  for (int drive = 0; drive < 26; ++drive) {
+    if (BelowRoot(RealPath(DriveRoot(drive)), real, drive, path)) return true;
+  }
+  return false;
+}
+
 bool PosixPaths::WindowsDirectory(int drive, std::string* path) {
   if (drive < 0 || drive >= 26) return false;
   std::string dir =

@@ -25,6 +25,9 @@ class PosixPaths {
   // it ("C:\SUITE\BIN" after entering "c:\suite\..\SUITE\BIN"), or else as stored
   // ("C:\Suite\BIN"); false when the drive is not mapped or the directory lies outside it.
   bool WindowsDirectory(int drive, std::string* path);
+  // The Windows path of an existing native file below the root of a mapped drive (the first
+  // such drive from A: on); false when no drive holds it.
+  bool WindowsPathOf(const std::string& native, std::string* path);
 
  private:
   static std::string DriveRoot(int drive);

@@ -195,7 +195,11 @@ class PosixPlatform final : public Platform {
     if (set != nullptr && *set != '\0') return set;
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, n) : std::string();
+    if (n <= 0) return std::string();
+    // In Windows form when a drive holds it, so that names made from it (the auxiliary program
+    // beside it) resolve; else the native path, which then reaches nothing once a drive is current.
+    std::string native(buf, n), windows;
+    return paths_.WindowsPathOf(native, &windows) ? windows : native;
   }
 
   void ExitProcess(int code) override { std::exit(code); }

@@ -198,6 +198,8 @@ Installation::~Installation() {
   }
 }
 
+void Installation::mapProgramDrive(char) const {}
+
 std::string Installation::mapDrive(char letter, const std::string&) const {
   std::string target =
       scratchFolder() + "\\drives\\" + std::string(1, static_cast<char>(std::tolower(letter)));
@@ -265,6 +267,13 @@ std::string Installation::mapDrive(char letter, const std::string& folder) const
 void Installation::removeProfile() const {
   std::error_code ec;
   fs::remove(profile_, ec);
+}
+
+void Installation::mapProgramDrive(char letter) const {
+  std::string link = base_ + "/drives/" + std::string(1, static_cast<char>(std::tolower(letter)));
+  std::error_code ec;
+  fs::remove(link, ec);
+  fs::create_directory_symlink(fs::read_symlink("/proc/self/exe").parent_path(), link);
 }
 
 #endif

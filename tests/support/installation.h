@@ -45,6 +45,10 @@ class Installation {
   // base() on Linux; on Windows the folder that the run script points the letter at.
   std::string mapDrive(char letter, const std::string& folder) const;
 
+  // Maps drive letter to the folder of the running test program, so that the program has a
+  // Windows name on the POSIX backend as it has on Windows (where nothing needs doing).
+  void mapProgramDrive(char letter) const;
+
   // Makes BIN the current drive and directory, as LocateExe leaves them.
   void enterBin() const;
 
