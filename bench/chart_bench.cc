@@ -12,6 +12,7 @@
 #include "material/factor_a.h"
 #include "material/factor_b.h"
 #include "platform/text_file.h"
+#include "ratio_reporter.h"
 #include "support/chart_writer.h"
 #include "support/installation.h"
 
@@ -70,48 +71,10 @@ void BM_RawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 
-// Prints each chart function's time over the raw read's after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      // With --benchmark_repetitions the medians count (the machine may be busy).
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type != Run::RT_Iteration && !median) continue;
-      const std::string name = run.benchmark_name();
-      const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      if (name.rfind("BM_ChartB", 0) == 0) chartB_ = t;
-      if (name.rfind("BM_ChartA", 0) == 0) chartA_ = t;
-      if (name.rfind("BM_RawRead", 0) == 0) raw_ = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (raw_.real > 0 && raw_.cpu > 0) {
-      std::printf("chartB / raw read: %.2f real time, %.2f CPU time (target 1.5 or less)\n",
-                  chartB_.real / raw_.real, chartB_.cpu / raw_.cpu);
-      std::printf("chartA / raw read: %.2f real time, %.2f CPU time (target 1.5 or less)\n",
-                  chartA_.real / raw_.real, chartA_.cpu / raw_.cpu);
-    }
-  }
-
- private:
-  struct Times {
-    double real = 0;
-    double cpu = 0;
-  };
-  Times chartB_;
-  Times chartA_;
-  Times raw_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  vesdoc::bench::RatioReporter reporter(
+      "BM_RawRead", {{"BM_ChartB", "chartB / raw read"}, {"BM_ChartA", "chartA / raw read"}});
+  return vesdoc::bench::runWithRatio(argc, argv, reporter);
 }

@@ -14,29 +14,37 @@ namespace vesdoc::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  // Benchmarks whose names start with measured and baseline; label names the ratio.
+  // One ratio: the benchmark whose name starts with measured over the baseline, named label.
+  struct Ratio {
+    std::string measured;
+    std::string label;
+  };
+
   RatioReporter(std::string measured, std::string baseline, std::string label)
-      : measuredName_(std::move(measured)),
-        baselineName_(std::move(baseline)),
-        label_(std::move(label)) {}
+      : RatioReporter(std::move(baseline), {{std::move(measured), std::move(label)}}) {}
+  RatioReporter(std::string baseline, std::vector<Ratio> ratios)
+      : baselineName_(std::move(baseline)), ratios_(std::move(ratios)), measured_(ratios_.size()) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.benchmark_name();
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      if (name.rfind(measuredName_, 0) == 0)
-        measured_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      if (name.rfind(baselineName_, 0) == 0)
-        baseline_ = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      for (std::size_t i = 0; i < ratios_.size(); ++i) {
+        if (name.rfind(ratios_[i].measured, 0) == 0) measured_[i] = t;
+      }
+      if (name.rfind(baselineName_, 0) == 0) baseline_ = t;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (baseline_.real > 0 && baseline_.cpu > 0) {
-      std::printf("%s: %.2f real time, %.2f CPU time (target 1.5 or less)\n", label_.c_str(),
-                  measured_.real / baseline_.real, measured_.cpu / baseline_.cpu);
+    if (baseline_.real <= 0 || baseline_.cpu <= 0) return;
+    for (std::size_t i = 0; i < ratios_.size(); ++i) {
+      std::printf("%s: %.2f real time, %.2f CPU time (target 1.5 or less)\n",
+                  ratios_[i].label.c_str(), measured_[i].real / baseline_.real,
+                  measured_[i].cpu / baseline_.cpu);
     }
   }
 
@@ -45,8 +53,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double real = 0;
     double cpu = 0;
   };
-  std::string measuredName_, baselineName_, label_;
-  Times measured_, baseline_;
+  std::string baselineName_;
+  std::vector<Ratio> ratios_;
+  std::vector<Times> measured_;
+  Times baseline_;
 };
 
 // Runs the benchmarks of the program with a RatioReporter.
