@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "material/chart_table_entry.h"
 #include "material/exceed_line.h"
 #include "material/property_lookup.h"
 #include "material/texts.h"
@@ -29,25 +30,6 @@ constexpr char kUserMark = '#';
 char gChartPath[kChartPathBytes];
 char gSavedName[kSavedNameBytes];
 short gTemperatureExceeded = 0;
-
-struct ChartEntry {
-  std::string name;
-  std::string chartFile;
-  std::string figureText;
-  float lowTemp = 0;
-  float highTemp = 0;
-  float rangeCode = 0;
-  int tableNo = 0;
-};
-
-bool readUserEntry(std::istream& in, ChartEntry& e) {
-  return static_cast<bool>(in >> e.name >> e.chartFile >> e.figureText >> e.lowTemp >> e.highTemp >>
-                           e.rangeCode);
-}
-
-bool readTableEntry(std::istream& in, ChartEntry& e) {
-  return readUserEntry(in, e) && static_cast<bool>(in >> e.tableNo);
-}
 
 std::string profileRoot(const char* key, std::size_t room) {
   std::vector<char> buf(room);

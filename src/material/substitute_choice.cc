@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "material/chart_table_entry.h"
 #include "material/submaterial_Dialog.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
@@ -20,17 +21,15 @@ bool inSubstituteList(const std::string& name) {
   return false;
 }
 
-// An entry of the user chart table: name chartFile figureText lowTemp highTemp rangeCode.
 bool inUserChartTable(const std::string& name) {
   char root[kServerPathBufferSize];
   readProfileKey(kDataRootKey, root, sizeof root);
   std::string path = std::string(root) + kUserChartTable;
   if (!platform::Current()->Exists(path.c_str(), platform::FileKind::kAny)) return false;
   platform::TextInput in(path.c_str());
-  std::string entryName, chartFile, figureText;
-  float lowTemp, highTemp, rangeCode;
-  while (in >> entryName >> chartFile >> figureText >> lowTemp >> highTemp >> rangeCode) {
-    if (entryName + "#" == name && figureText != kNoFigure) return true;
+  ChartEntry e;
+  while (readUserEntry(in, e)) {
+    if (e.name + "#" == name && e.figureText != kNoFigure) return true;
   }
   return false;
 }
