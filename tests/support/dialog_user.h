@@ -24,7 +24,7 @@ class DialogUser {
 
  private:
   DialogKind kind_;
-  void* player_ = nullptr;  // the Windows thread that plays the words
+  [[maybe_unused]] void* player_ = nullptr;  // the Windows thread that plays the words
 };
 
 }  // namespace vesdoc::testing

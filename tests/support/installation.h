@@ -75,7 +75,7 @@ class Installation {
   std::string savedCwd_;
   mutable std::vector<std::string> mappedDrives_;
   std::shared_ptr<void> answerer_;  // Windows: answers the real message boxes
-  mutable bool wordProcessorSet_ = false;
+  [[maybe_unused]] mutable bool wordProcessorSet_ = false;  // Windows: App Paths entry made
 };
 
 }  // namespace vesdoc::testing
