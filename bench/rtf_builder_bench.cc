@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "ratio_reporter.h"
-#include "support/fake_platform.h"
-#include "support/installation.h"
+#include "support/session.h"
 #include "vesdoc/vesdoc.h"
 
 namespace {
-
-using vesdoc::testing::FakePlatform;
-using vesdoc::testing::Installation;
-using vesdoc::testing::ScopedPlatform;
 
 constexpr std::size_t kTemplateBytes = 5 << 20;
 constexpr int kMarkers = 10000;
@@ -40,27 +35,22 @@ std::string makeTemplate() {
   return out + "}";
 }
 
-struct Sample {
-  Sample() {
+// The session's installation with a print list, its result data file and the big template.
+vesdoc::testing::Session& sample() {
+  static vesdoc::testing::Session& s = []() -> vesdoc::testing::Session& {
+    vesdoc::testing::Session& session = vesdoc::testing::session();
     std::string data = "0 big.rtf\r\n";
     for (int k = 1; k <= kSlots; ++k) data += std::to_string(k) + " 1234.56 MPa\r\n";
-    inst.write("tem/big.m01", data);
-    inst.write("dot/print.ctr", "..\\tem\\big.m01");
-    inst.write("dot/big.rtf", makeTemplate());
-    inst.enterBin();
-  }
-  Installation inst;
-  FakePlatform fake;
-  ScopedPlatform scoped{&fake};
-};
-
-Sample& sample() {
-  static Sample s;
+    session.inst.write("tem/big.m01", data);
+    session.inst.write("dot/print.ctr", "..\\tem\\big.m01");
+    session.inst.write("dot/big.rtf", makeTemplate());
+    return session;
+  }();
   return s;
 }
 
 void BM_Dottortf(benchmark::State& state) {
-  Sample& s = sample();
+  vesdoc::testing::Session& s = sample();
   for (auto _ : state) {
     if (dottortf(1) != 0) state.SkipWithError("dottortf failed");
   }
@@ -71,7 +61,7 @@ BENCHMARK(BM_Dottortf)->Unit(benchmark::kMillisecond);
 
 // The same bytes copied block by block with the C library, nothing else.
 void BM_BlockCopy(benchmark::State& state) {
-  Sample& s = sample();
+  vesdoc::testing::Session& s = sample();
   const std::string from = s.inst.path("dot/big.rtf");
   const std::string to = s.inst.path("tem/copy.rtf");
   std::vector<char> block(1 << 16);

@@ -10,15 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/fake_platform.h"
-#include "support/installation.h"
+#include "support/session.h"
 #include "vesdoc/vesdoc.h"
 
 namespace {
-
-using vesdoc::testing::FakePlatform;
-using vesdoc::testing::Installation;
-using vesdoc::testing::ScopedPlatform;
 
 // Slot k holds "v<k>", except the GBK ones below, which test the escaping.
 std::string slotValue(int k) {
@@ -66,34 +61,26 @@ std::string expand(const std::string& t) {
   return out;
 }
 
-struct Sample {
-  Sample() {
-    std::string data = "0 t.rtf\r\n";
-    for (int k = 1; k < 1000; ++k) data += std::to_string(k) + " " + slotValue(k) + "\r\n";
-    slotData = data;
-    inst.enterBin();
-  }
-  Installation inst;
-  FakePlatform fake;
-  ScopedPlatform scoped{&fake};
-  std::string slotData;
-};
-
-Sample& sample() {
-  static Sample s;
-  return s;
+// The slot data of the template mode: every slot set, in the order of the file.
+const std::string& slotData() {
+  static const std::string data = [] {
+    std::string d = "0 t.rtf\r\n";
+    for (int k = 1; k < 1000; ++k) d += std::to_string(k) + " " + slotValue(k) + "\r\n";
+    return d;
+  }();
+  return data;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  Sample& s = sample();
+  vesdoc::testing::Session& s = vesdoc::testing::session();
   s.fake.messages.clear();
   std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   if ((data[0] & 1) == 0) {
     const std::string tmpl = std::string(65520 + (data[0] >> 3), 'f') + rest;
-    s.inst.write("tem/r.m01", s.slotData);
+    s.inst.write("tem/r.m01", slotData());
     s.inst.write("dot/print.ctr", "..\\tem\\r.m01");
     s.inst.write("dot/t.rtf", tmpl);
     if (dottortf(1) != 0 || s.inst.read("tem/doc1.rtf") != expand(tmpl)) std::abort();
