@@ -125,8 +125,7 @@ void fillSlots(const char* slotFileName) {
     const ResultLine split = splitAtFirstBlank(line);
     const long n = numberFieldValue(split.field);
     if (n < 0 || n > kHighestSlot) continue;
-    std::string_view value = split.rest;
-    value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+    const std::string_view value = withoutLeadingBlanks(split.rest);
     const std::size_t len = std::min(value.size(), kSlotBytes - 1);
     std::memcpy(g_slots.value[n], value.data(), len);
     g_slots.value[n][len] = '\0';
