@@ -142,13 +142,7 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
 
 // Copies text into a buffer of size bytes, cut so that no double-byte character is split.
 void copyCut(char* dst, std::size_t size, const std::string& text) {
-  std::size_t n = 0;
-  while (n < text.size()) {
-    const std::size_t step =
-        platform::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
-    if (n + step > size - 1) break;
-    n += step;
-  }
+  const std::size_t n = platform::CutAtCharacter(text, size - 1);
   std::memcpy(dst, text.data(), n);
   dst[n] = '\0';
 }

@@ -212,16 +212,7 @@ void setReason(MaterialProps* props, const char* format, ...) {
   if (n < 0) n = 0;
   std::size_t len = static_cast<std::size_t>(n);
   if (len > sizeof buffer - 1) len = sizeof buffer - 1;
-  if (len > kReasonBytes - 1) {
-    std::size_t cut = 0;
-    while (cut < kReasonBytes - 1) {
-      const bool pair = platform::IsLeadByte(static_cast<unsigned char>(buffer[cut]));
-      const std::size_t width = pair ? 2 : 1;
-      if (cut + width > kReasonBytes - 1) break;
-      cut += width;
-    }
-    len = cut;
-  }
+  len = platform::CutAtCharacter(std::string_view(buffer, len), kReasonBytes - 1);
   std::memcpy(props->reason, buffer, len);
   props->reason[len] = '\0';
 }

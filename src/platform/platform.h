@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vesdoc::platform {
@@ -230,6 +231,19 @@ class Forwarding : public Platform {
 
 // True for a byte that starts a double-byte character of the system code page (GBK).
 inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// The length of the longest start of text of at most limit bytes that does not split a
+// double-byte character (a lead byte that ends text counts as a character of its own).
+inline std::size_t CutAtCharacter(std::string_view text, std::size_t limit) {
+  std::size_t n = 0;
+  while (n < text.size()) {
+    const std::size_t step =
+        IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
+    if (n + step > limit) break;
+    n += step;
+  }
+  return n;
+}
 
 }  // namespace vesdoc::platform
 

@@ -16,13 +16,7 @@ char g_companyNameE[kCompanyBufferSize];
 
 // Copies at most kCompanyNameMax bytes of line into buf, never half a double-byte character.
 void storeName(const std::string& line, char* buf) {
-  std::size_t n = 0;
-  while (n < line.size()) {
-    std::size_t width =
-        platform::IsLeadByte(static_cast<unsigned char>(line[n])) && n + 1 < line.size() ? 2 : 1;
-    if (n + width > kCompanyNameMax) break;
-    n += width;
-  }
+  const std::size_t n = platform::CutAtCharacter(line, kCompanyNameMax);
   std::memcpy(buf, line.data(), n);
   buf[n] = '\0';
 }

@@ -165,13 +165,7 @@ const char* checkChinese(const char* name) {
   }
   if (cut != std::string_view::npos) n = n.substr(0, cut);
   // Cut to the buffer at a character boundary, never between the bytes of a GBK character.
-  std::size_t len = 0;
-  while (len < n.size()) {
-    const std::size_t step =
-        platform::IsLeadByte(static_cast<unsigned char>(n[len])) && len + 1 < n.size() ? 2 : 1;
-    if (len + step > kCheckChineseBufferSize - 1) break;
-    len += step;
-  }
+  const std::size_t len = platform::CutAtCharacter(n, kCheckChineseBufferSize - 1);
   std::memcpy(g_checkChineseBuffer, n.data(), len);
   g_checkChineseBuffer[len] = '\0';
   return g_checkChineseBuffer;
