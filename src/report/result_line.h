@@ -2,6 +2,7 @@
 #ifndef VESDOC_REPORT_RESULT_LINE_H_
 #define VESDOC_REPORT_RESULT_LINE_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -46,8 +47,8 @@ bool nextResultLine(std::istream& in, std::string& line);
 
 // The text without its leading blanks (only the space character counts).
 inline std::string_view withoutLeadingBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+  // An all-blank text gives the empty view at its end, still pointing into the text.
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 }  // namespace vesdoc::report
