@@ -61,11 +61,12 @@ void BM_RawRead(benchmark::State& state) {
   sample();
   char block[1 << 13];
   for (auto _ : state) {
-    vesdoc::platform::FilePtr f = vesdoc::platform::OpenBinary(kPath, "rb");
+    vesdoc::platform::FilePtr f =
+        vesdoc::platform::OpenBinary(kPath, vesdoc::platform::OpenMode::kRead);
     if (!f) state.SkipWithError("open failed");
     std::size_t total = 0;
     std::size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) total += n;
+    while (f->Read(block, sizeof block, &n) && n > 0) total += n;
     benchmark::DoNotOptimize(total);
   }
 }

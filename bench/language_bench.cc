@@ -54,8 +54,7 @@ void BM_SingleRewrite(benchmark::State& state) {
   std::vector<std::string> lines;
   for (auto _ : state) {
     report::readLines(kFile, lines);
-    if (report::rewriteThroughScratch(report::kConversionScratch, kFile, lines) !=
-        report::WriteStatus::kWritten) {
+    if (!report::replaceLines(kFile, lines)) {
       state.SkipWithError("rewrite failed");
     }
   }

@@ -74,18 +74,26 @@ bool gNative = false;
 class Raw {
  public:
   explicit Raw(const std::string& path)
-      : f_(gNative ? std::fopen(path.c_str(), "rb")
-                   : vesdoc::platform::Current()->OpenFile(path.c_str(), "rb")) {}
+      : f_(gNative ? std::fopen(path.c_str(), "rb") : nullptr),
+        file_(gNative ? nullptr
+                      : vesdoc::platform::Current()->OpenFile(
+                            path.c_str(), vesdoc::platform::OpenMode::kRead)) {}
   ~Raw() {
     if (f_ != nullptr) std::fclose(f_);
   }
   bool at(long index, std::size_t size, unsigned char* out) {
+    if (f_ == nullptr) return file_ != nullptr && file_->Seek(index * size) && next(size, out);
     return std::fseek(f_, index * static_cast<long>(size), SEEK_SET) == 0 && next(size, out);
   }
-  bool next(std::size_t size, unsigned char* out) { return std::fread(out, 1, size, f_) == size; }
+  bool next(std::size_t size, unsigned char* out) {
+    std::size_t got = 0;
+    if (f_ == nullptr) return file_ != nullptr && file_->Read(out, size, &got) && got == size;
+    return std::fread(out, 1, size, f_) == size;
+  }
 
  private:
   std::FILE* f_;
+  vesdoc::platform::FilePtr file_;
 };
 
 std::int32_t keyOf(const unsigned char* r) {

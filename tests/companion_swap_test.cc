@@ -184,10 +184,10 @@ TEST_F(SwapTest, SwapsThatCannotBeDoneWholeLeaveBothFilesUnchanged) {
 TEST_F(SwapTest, UnreadableFilesNoScratchOrMissingResultChangeNothing) {
   const std::vector<std::string> result{"0 a.rtf", "1 x1"}, companion{"1", "1  y1"};
   write(result, companion);
-  inst.removeDirectory("tem");
-  EXPECT_EQ(run(), SwapResult::kNoScratch);
+  fake.refuseNewFiles = true;
+  EXPECT_EQ(run(), SwapResult::kNotWritten);
   expect(result, companion);
-  inst.makeDirectory("tem");
+  fake.refuseNewFiles = false;
 
   inst.remove(kResult);
   EXPECT_EQ(run(), SwapResult::kSlotNotFound);
@@ -209,9 +209,10 @@ TEST_F(SwapTest, UnreadableFilesNoScratchOrMissingResultChangeNothing) {
 // A companion that can be read but not written (read-only, locked by another program).
 class ReadOnlyCompanion : public FakePlatform {
  public:
-  std::FILE* OpenFile(const char* path, const char* mode) override {
+  platform::FilePtr OpenFile(const char* path, platform::OpenMode mode) override {
     const std::string p = path;
-    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".x01") == 0 && std::string(mode) != "rb") {
+    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".x01") == 0 &&
+        mode != platform::OpenMode::kRead) {
       return nullptr;
     }
     return FakePlatform::OpenFile(path, mode);

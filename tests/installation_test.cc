@@ -144,9 +144,11 @@ TEST_F(ExchangeFileTest, LosesNoText) {
 class FailingReads : public FakePlatform {
  public:
   explicit FailingReads(std::string folder) : folder_(std::move(folder)) {}
-  std::FILE* OpenFile(const char* path, const char* mode) override {
-    if (std::strcmp(path, "broken") == 0) return std::fopen(folder_.c_str(), "rb");
-    return FakePlatform::OpenFile(path, mode);
+  platform::FilePtr OpenFile(const char* path, platform::OpenMode mode) override {
+    if (std::strcmp(path, "broken") != 0) return FakePlatform::OpenFile(path, mode);
+    // Reads of this one fail at once.
+    faults = {FileOp::kRead, fileOps[static_cast<std::size_t>(FileOp::kRead)] + 1};
+    return FakePlatform::OpenFile((folder_ + "/src").c_str(), mode);
   }
 
  private:
@@ -154,8 +156,9 @@ class FailingReads : public FakePlatform {
 };
 
 TEST_F(ExchangeFileTest, ReadErrorIsNotTakenForTheEndOfTheSource) {
-  FailingReads failing(inst.path("tem"));
+  FailingReads failing("..\\tem");
   ScopedPlatform scoped(&failing);
+  inst.write("tem/src", "new\r\n");
   inst.write("tem/dst", "user data\r\n");
   EXPECT_EQ(exchange("broken", "..\\tem\\dst"), report::kNotMoved);
   EXPECT_EQ(inst.read("tem/dst"), "user data\r\n");

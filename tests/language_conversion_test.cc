@@ -166,10 +166,10 @@ TEST_F(ConversionTest, UnreadableFileOrNoScratchLeavesTheFileUnchanged) {
   const std::string bytes = storedLines({"0 shell.rtf", "12 Q345R(" + gbk("热轧") + ")"});
   for (To to : {To::kEnglish, To::kChinese}) {
     inst.write(kStored, bytes);
-    inst.removeDirectory("tem");
+    fake.refuseNewFiles = true;
     EXPECT_EQ(run(to), RewriteResult::kNoScratch);
     EXPECT_EQ(inst.read(kStored), bytes);
-    inst.makeDirectory("tem");
+    fake.refuseNewFiles = false;
     // A folder in the file's place exists but cannot be read as a file.
     inst.remove(kStored);
     inst.makeDirectory(kStored);
@@ -230,10 +230,10 @@ TEST_F(ChangeTextTest, LosesNothing) {
   EXPECT_EQ(change(storedLines({longLine, "5 b"}), 5, "c", 2), storedLines({longLine, "5 c"}));
   const std::string bytes = storedLines({"5 keep"});
   inst.write(kStored, bytes);
-  inst.removeDirectory("tem");
+  fake.refuseNewFiles = true;
   EXPECT_EQ(report::ChangeText(kFile, 5, "lost", 1), RewriteResult::kNoScratch);
   EXPECT_EQ(inst.read(kStored), bytes);
-  inst.makeDirectory("tem");
+  fake.refuseNewFiles = false;
   inst.makeDirectory("data/folder.m01");
   EXPECT_EQ(report::ChangeText("C:\\SUITE\\data\\folder.m01", 5, "lost", 1),
             RewriteResult::kUnreadable);

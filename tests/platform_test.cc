@@ -75,11 +75,11 @@ TEST_F(PathTest, DriveLettersSeparatorsAndCaseResolveToTheSameFile) {
 }
 
 TEST_F(PathTest, NewFilesKeepTheCaseGivenInsideExistingFolders) {
-  platform::FilePtr f = platform::OpenBinary("..\\TEM\\NewFile.dat", "wb");
+  platform::FilePtr f = platform::OpenBinary("..\\TEM\\NewFile.dat", platform::OpenMode::kWrite);
   ASSERT_TRUE(f);
   f.reset();
   EXPECT_TRUE(inst.exists("tem/NewFile.dat"));
-  EXPECT_FALSE(platform::OpenBinary("..\\nofolder\\x.dat", "wb"));
+  EXPECT_FALSE(platform::OpenBinary("..\\nofolder\\x.dat", platform::OpenMode::kWrite));
 }
 
 TEST_F(PathTest, CurrentDirectoryIsTheProcessDirectory) {
@@ -205,7 +205,7 @@ TEST_F(TextFileTest, MissingFileFailsTheStream) {
 }
 
 TEST_F(TextFileTest, DirectoriesDoNotOpenAsFiles) {
-  EXPECT_FALSE(platform::OpenBinary("..\\tem", "rb"));
+  EXPECT_FALSE(platform::OpenBinary("..\\tem", platform::OpenMode::kRead));
 }
 
 TEST(MessageLogTest, MessagesAreLoggedAsRawBytes) {

@@ -104,8 +104,8 @@ TEST_F(MergeFileTest, JoinsTheLinesOfBothFilesIntoTheOutput) {
   }
 }
 
-TEST_F(MergeFileTest, ScratchFileThatCannotBeCreatedLeavesTheOutputUntouched) {
-  inst.makeDirectory("tem/merge");
+TEST_F(MergeFileTest, NewFileThatCannotBeCreatedLeavesTheOutputUntouched) {
+  fake.refuseNewFiles = true;
   inst.write("tem/a", "a1\r\n");
   inst.write("dot/out", "keep");
   EXPECT_EQ(merge("..\\tem\\a", "..\\tem\\a", "..\\dot\\out"), 0);

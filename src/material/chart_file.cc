@@ -26,7 +26,7 @@ bool readChart(const char* path, short pointCount, short curveCount, ChartCapaci
                ChartArrays& chart) {
   // The text layer's buffer alone: the numbers need no stream around it.
   platform::TextBuf in;
-  in.attach(platform::OpenBinary(path, "rb").release());
+  in.attach(platform::OpenBinary(path, platform::OpenMode::kRead));
   if (!in.is_open()) return false;
   NumberScanner numbers(&in);
   short points = 0;

@@ -42,17 +42,17 @@ constexpr std::size_t kFloatBytes = 4;
 float lg(float v) { return static_cast<float>(std::log10(static_cast<double>(v))); }
 float pow10(float v) { return static_cast<float>(std::pow(10.0, static_cast<double>(v))); }
 
-bool holdsWholeTable(std::FILE* f) {
-  if (std::fseek(f, 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(f);
-  return size >= 0 && static_cast<std::size_t>(size) >= kGeometryTableBytes;
+bool holdsWholeTable(platform::File& f) {
+  std::uint64_t size = 0;
+  return f.Size(&size) && size >= kGeometryTableBytes;
 }
 
 // The little-endian float at a byte offset; false when it cannot be read whole.
-bool readFloatAt(std::FILE* f, long offset, float& v) {
-  std::clearerr(f);
+bool readFloatAt(platform::File& f, long offset, float& v) {
   unsigned char b[kFloatBytes];
-  if (std::fseek(f, offset, SEEK_SET) != 0 || std::fread(b, 1, kFloatBytes, f) != kFloatBytes) {
+  std::size_t got = 0;
+  if (offset < 0 || !f.Seek(static_cast<std::uint64_t>(offset)) ||
+      !f.Read(b, kFloatBytes, &got) || got != kFloatBytes) {
     return false;
   }
   const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
@@ -71,8 +71,8 @@ float interpolateGeometry(short lengthCount, short diameterCount, const float* l
                           const float* diameterGrid, float lengthRatio, float diameterRatio,
                           short logLength, short logDiameter, short logValue, bool& failed) {
   failed = true;
-  platform::FilePtr file = platform::OpenBinary(kGeometryTableFile, "rb");
-  if (file == nullptr || !holdsWholeTable(file.get()) || lengthCount < 2) return kChartFailure;
+  platform::FilePtr file = platform::OpenBinary(kGeometryTableFile, platform::OpenMode::kRead);
+  if (file == nullptr || !holdsWholeTable(*file) || lengthCount < 2) return kChartFailure;
 
   const short i = findSegment(lengthCount, lengthGrid, lengthRatio);
   short j = -1;
@@ -113,7 +113,7 @@ float interpolateGeometry(short lengthCount, short diameterCount, const float* l
     for (int a = 0; a < 2; ++a) {
       const long offset = ((long{j} + b) * kLengthRatioCount + i + a) * long{kFloatBytes};
       float v;
-      if (!readFloatAt(file.get(), offset, v)) return kChartFailure;
+      if (!readFloatAt(*file, offset, v)) return kChartFailure;
       if (logValue == 1) {
         if (!(v > 0)) return kChartFailure;
         v = lg(v);

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/file.h"
 
 namespace vesdoc::material {
 
@@ -27,7 +28,7 @@ class RecordFile {
   bool readNext(std::size_t size, unsigned char* out);
 
  private:
-  std::FILE* file_;
+  platform::FilePtr file_;
 };
 
 // Little-endian fields of a record; the caller keeps offset + width within the record.

@@ -78,13 +78,11 @@ void stiff1(stiff* self, int sectionType, const char* sectionName, float* column
   std::string path = std::string(root) + kSectionTable1;
   if (path.size() >= kSectionPathBufferSize) return;
 
-  platform::FilePtr file = platform::OpenBinary(path.c_str(), "rb");
+  platform::FilePtr file = platform::OpenBinary(path.c_str(), platform::OpenMode::kRead);
   if (!file) return;
-  if (std::fseek(file.get(), static_cast<long>(lines.first * kSectionLineBytes), SEEK_SET) != 0) {
-    return;
-  }
+  if (!file->Seek(static_cast<std::uint64_t>(lines.first) * kSectionLineBytes)) return;
   platform::TextBuf buf;
-  buf.attach(file.release());
+  buf.attach(std::move(file));
   std::istream in(&buf);
   float* columns[] = {column2, column3, column4, column5, column6};
   std::string name;

@@ -9,10 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/file.h"
 
 namespace vesdoc::platform {
 
@@ -108,9 +109,15 @@ class Platform {
   // ("D:\Suite\BIN", "C:\" at a root). False when it cannot be read.
   virtual bool CurrentDirectory(int drive, std::string* path) = 0;
 
-  // Opens a file in binary mode with a C mode string ("rb", "wb", "ab", "r+b"); nullptr on
-  // failure. Text mode is layered on top of this by text_file.h, the same on every backend.
-  virtual std::FILE* OpenFile(const char* path, const char* mode) = 0;
+  // Opens a file (raw bytes); nullptr when it cannot be opened, also for a directory. Text mode
+  // is layered on top of this by text_file.h, the same on every backend.
+  virtual FilePtr OpenFile(const char* path, OpenMode mode) = 0;
+  // Renames from over to in one step: afterwards to is either its old file or all of from's
+  // (Win32: ReplaceFileA, so to keeps its attributes; MoveFileExA where to does not exist).
+  // Both names are in one folder. With backup, to's old file is kept under that name too (it
+  // must not exist yet; a system that cannot keep it replaces without). False, both files as
+  // they were, on failure.
+  virtual bool RenameOver(const char* from, const char* to, const char* backup = nullptr) = 0;
   virtual bool RemoveFile(const char* path) = 0;
   virtual bool Exists(const char* path, FileKind kind) = 0;
   // True when both names reach one existing file, however they are spelt (Win32: same volume
@@ -185,8 +192,11 @@ class Forwarding : public Platform {
   bool CurrentDirectory(int drive, std::string* path) override {
     return target_->CurrentDirectory(drive, path);
   }
-  std::FILE* OpenFile(const char* path, const char* mode) override {
+  FilePtr OpenFile(const char* path, OpenMode mode) override {
     return target_->OpenFile(path, mode);
+  }
+  bool RenameOver(const char* from, const char* to, const char* backup = nullptr) override {
+    return target_->RenameOver(from, to, backup);
   }
   bool RemoveFile(const char* path) override { return target_->RemoveFile(path); }
   bool Exists(const char* path, FileKind kind) override { return target_->Exists(path, kind); }

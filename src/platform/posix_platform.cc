@@ -17,6 +17,7 @@
 #include "platform/posix_code_page.h"
 #include "platform/posix_dde.h"
 #include "platform/posix_dialogs.h"
+#include "platform/posix_file.h"
 #include "platform/posix_paths.h"
 #include "platform/posix_spawn.h"
 
@@ -146,13 +147,15 @@ class PosixPlatform final : public Platform {
     return paths_.WindowsDirectory(drive, path);
   }
 
-  std::FILE* OpenFile(const char* path, const char* mode) override {
+  FilePtr OpenFile(const char* path, OpenMode mode) override {
     if (path == nullptr || *path == '\0') return nullptr;
-    std::string native = paths_.Resolve(path);
-    struct stat st;
-    // fopen of a directory for reading succeeds on Linux; Windows refuses it.
-    if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-    return std::fopen(native.c_str(), mode);
+    return openNativeFile(paths_.Resolve(path), mode);
+  }
+
+  bool RenameOver(const char* from, const char* to, const char* backup) override {
+    if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0') return false;
+    const std::string keep = backup != nullptr ? paths_.Resolve(backup) : std::string();
+    return replaceNativeFile(paths_.Resolve(from), paths_.Resolve(to), keep);
   }
 
   bool RemoveFile(const char* path) override {

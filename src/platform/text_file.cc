@@ -7,23 +7,23 @@
 
 namespace vesdoc::platform {
 
-FilePtr OpenBinary(const char* path, const char* mode) {
-  return FilePtr(Current()->OpenFile(path, mode));
-}
+FilePtr OpenBinary(const char* path, OpenMode mode) { return Current()->OpenFile(path, mode); }
 
-void TextBuf::attach(std::FILE* f) {
+void TextBuf::attach(FilePtr f) {
   close();
-  file_ = f;
+  file_ = std::move(f);
   writeFailed_ = false;
-  setg(in_, in_, in_);
-  setp(out_, out_ + kBufSize);
+  readFailed_ = false;
+  heldCr_ = false;
+  setg(nullptr, nullptr, nullptr);
+  setp(nullptr, nullptr);
 }
 
 bool TextBuf::close() {
   if (file_ == nullptr) return true;
   bool ok = flushOut() && !writeFailed_;
-  if (std::fclose(file_) != 0) ok = false;
-  file_ = nullptr;
+  if (!file_->Close()) ok = false;
+  file_.reset();
   setg(nullptr, nullptr, nullptr);
   setp(nullptr, nullptr);
   return ok;
@@ -31,51 +31,84 @@ bool TextBuf::close() {
 
 TextBuf::int_type TextBuf::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  if (file_ == nullptr) return traits_type::eof();
-  // Read raw bytes and fold each CR LF into LF. A CR at the end of the block needs one byte of
-  // look-ahead, taken with getc/ungetc.
-  std::size_t n = std::fread(in_, 1, kBufSize - 1, file_);
-  // A read error must not look like the end of the file, or a caller would take a file cut
-  // short for the whole one: the stream turns the exception into badbit.
-  if (n == 0 && std::ferror(file_)) throw std::ios_base::failure("read error");
-  if (n == 0) return traits_type::eof();
-  // The pair split by the block end is folded after the rest, so that a lone CR just before it
-  // is not taken for the first half of a pair.
-  bool splitPair = false;
-  if (in_[n - 1] == '\r') {
-    int next = std::getc(file_);
-    if (next == '\n') {
-      splitPair = true;
-    } else if (next != EOF) {
-      std::ungetc(next, file_);
+  if (file_ == nullptr || readFailed_) return traits_type::eof();
+  if (in_ == nullptr) in_.reset(new char[kBufSize]);
+  char* const in = in_.get();
+  for (;;) {
+    // A CR held back from the last block goes in front of this one.
+    std::size_t have = 0;
+    if (heldCr_) {
+      in[0] = '\r';
+      have = 1;
+      heldCr_ = false;
+    }
+    std::size_t got = 0;
+    // A read error must not look like the end of the file to a caller that checks, or it would
+    // take a file cut short for the whole one.
+    if (!file_->Read(in + have, kBufSize - have, &got)) {
+      readFailed_ = true;
+      return traits_type::eof();
+    }
+    std::size_t n = have + got;
+    if (n == 0) return traits_type::eof();
+    // A CR that ends the block may be the first half of a pair: hold it for the next read
+    // (at the end of the file it comes back as a lone CR).
+    if (got > 0 && in[n - 1] == '\r') {
+      heldCr_ = true;
+      --n;
+    }
+    char* dst = in;
+    const char* end = in + n;
+    for (const char* src = in; src < end; ++src) {
+      if (*src == '\r' && src + 1 < end && src[1] == '\n') continue;
+      *dst++ = *src;
+    }
+    if (dst > in) {
+      setg(in, in, dst);
+      return traits_type::to_int_type(*gptr());
     }
   }
-  char* dst = in_;
-  const char* end = in_ + n - (splitPair ? 1 : 0);
-  for (const char* src = in_; src < end; ++src) {
-    if (*src == '\r' && src + 1 < end && src[1] == '\n') continue;
-    *dst++ = *src;
+}
+
+std::streamsize TextBuf::xsgetn(char* s, std::streamsize n) {
+  std::streamsize done = 0;
+  while (done < n) {
+    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) break;
+    const std::streamsize chunk = std::min<std::streamsize>(n - done, egptr() - gptr());
+    std::memcpy(s + done, gptr(), static_cast<std::size_t>(chunk));
+    gbump(static_cast<int>(chunk));
+    done += chunk;
   }
-  if (splitPair) *dst++ = '\n';
-  setg(in_, in_, dst);
-  return traits_type::to_int_type(*gptr());
+  return done;
 }
 
 bool TextBuf::flushOut() {
   if (file_ == nullptr) return false;
   const char* p = pbase();
   const char* end = pptr();
+  if (out_ == nullptr) out_.reset(new char[kBufSize]);
+  if (p == end) {
+    setp(out_.get(), out_.get() + kBufSize);
+    return !writeFailed_;
+  }
+  staged_.clear();
   while (p < end) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     const char* stop = nl != nullptr ? nl : end;
-    if (stop > p && std::fwrite(p, 1, stop - p, file_) != static_cast<std::size_t>(stop - p)) {
-      writeFailed_ = true;
-    }
+    staged_.append(p, stop);
     if (nl == nullptr) break;
-    if (std::fwrite("\r\n", 1, 2, file_) != 2) writeFailed_ = true;
+    staged_.append("\r\n", 2);
     p = nl + 1;
   }
-  setp(out_, out_ + kBufSize);
+  // After a lost write nothing more is written: the file must not look whole with a hole.
+  if (!writeFailed_ && !file_->Write(staged_.data(), staged_.size())) writeFailed_ = true;
+  setp(out_.get(), out_.get() + kBufSize);
+  return !writeFailed_;
+}
+
+bool TextBuf::writeRaw(const char* p, std::size_t n) {
+  if (!flushOut()) return false;
+  if (n > 0 && !file_->Write(p, n)) writeFailed_ = true;
   return !writeFailed_;
 }
 
@@ -91,26 +124,60 @@ TextBuf::int_type TextBuf::overflow(int_type c) {
 
 int TextBuf::sync() {
   if (file_ == nullptr) return -1;
-  if (pptr() != pbase() && !flushOut()) return -1;
-  return std::fflush(file_) == 0 ? 0 : -1;
+  return flushOut() ? 0 : -1;
 }
 
 TextInput::TextInput(const char* path) : std::istream(nullptr) {
-  buf_.attach(Current()->OpenFile(path, "rb"));
+  buf_.attach(Current()->OpenFile(path, OpenMode::kRead));
   rdbuf(&buf_);
   if (!buf_.is_open()) setstate(std::ios::failbit);
 }
 
-TextOutput::TextOutput(const char* path, bool append) : std::ostream(nullptr) {
-  buf_.attach(Current()->OpenFile(path, append ? "ab" : "wb"));
+TextOutput::TextOutput(const char* path, bool append)
+    : TextOutput(Current()->OpenFile(path, append ? OpenMode::kAppend : OpenMode::kWrite)) {}
+
+TextOutput::TextOutput(FilePtr file) : std::ostream(nullptr) { open(std::move(file)); }
+
+void TextOutput::open(FilePtr file) {
+  buf_.attach(std::move(file));
   rdbuf(&buf_);
-  if (!buf_.is_open()) setstate(std::ios::badbit);
+  clear(buf_.is_open() ? std::ios::goodbit : std::ios::badbit);
 }
 
 bool TextOutput::close() {
   bool ok = !bad() && buf_.is_open();
   if (!buf_.close()) ok = false;
   return ok;
+}
+
+bool TextOutput::writeRaw(const char* p, std::size_t n) {
+  if (bad() || !buf_.writeRaw(p, n)) {
+    setstate(std::ios::badbit);
+    return false;
+  }
+  return true;
+}
+
+bool copyLines(TextInput& in, std::ostream& out, std::size_t maxChars) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (maxChars > 0 && line.size() > maxChars) break;
+    out.write(line.data(), static_cast<std::streamsize>(line.size())) << '\n';
+    if (!out) return false;
+  }
+  return static_cast<bool>(out);
+}
+
+bool copyBytes(const char* path, TextOutput& out, bool missingOk) {
+  FilePtr in = Current()->OpenFile(path, OpenMode::kRead);
+  if (in == nullptr) return missingOk && !Current()->Exists(path, FileKind::kAny);
+  std::unique_ptr<char[]> block(new char[1 << 16]);
+  for (;;) {
+    std::size_t got = 0;
+    if (!in->Read(block.get(), 1 << 16, &got)) return false;
+    if (got == 0) return true;
+    if (!out.writeRaw(block.get(), got)) return false;
+  }
 }
 
 }  // namespace vesdoc::platform

@@ -1,28 +1,26 @@
 // Text and binary files as the Windows C runtime's text mode has them, the same on every
 // backend: a written '\n' is stored as CR LF and a CR LF read back is one '\n'; a lone CR stays
 // and a Ctrl-Z byte is data (the runtime's own text mode would end the file there).
+//
+// Failures are states, never exceptions: a read error ends the input like the end of the file
+// but sets failed(), and a lost write makes close() false.
 #ifndef VESDOC_PLATFORM_TEXT_FILE_H_
 #define VESDOC_PLATFORM_TEXT_FILE_H_
 
-#include <cstdio>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <streambuf>
+#include <string>
+
+#include "platform/file.h"
 
 namespace vesdoc::platform {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const {
-    if (f != nullptr) std::fclose(f);
-  }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+// Opens a file through the current platform (raw bytes).
+FilePtr OpenBinary(const char* path, OpenMode mode);
 
-// Opens a file through the current platform in binary mode ("rb", "wb", "ab", "r+b").
-FilePtr OpenBinary(const char* path, const char* mode);
-
-// The CR LF translation over a FILE* that it owns.
+// The CR LF translation over a file object that it owns.
 class TextBuf : public std::streambuf {
  public:
   TextBuf() = default;
@@ -30,50 +28,76 @@ class TextBuf : public std::streambuf {
   TextBuf(const TextBuf&) = delete;
   TextBuf& operator=(const TextBuf&) = delete;
 
-  // Takes ownership of f (may be nullptr: the buffer is then closed).
-  void attach(std::FILE* f);
+  // Takes ownership of f (may be null: the buffer is then closed).
+  void attach(FilePtr f);
   bool is_open() const { return file_ != nullptr; }
+  // True once a read failed: what came before it is all the input gives.
+  bool readFailed() const { return readFailed_; }
   // Flushes and closes; false when a write or the close failed.
   bool close();
+  // Bytes written as they are, after the text already put.
+  bool writeRaw(const char* p, std::size_t n);
 
  protected:
   int_type underflow() override;
   int_type overflow(int_type c) override;
   int sync() override;
+  std::streamsize xsgetn(char* s, std::streamsize n) override;
 
  private:
   bool flushOut();
 
-  static constexpr std::size_t kBufSize = 1 << 13;
-  std::FILE* file_ = nullptr;
+  static constexpr std::size_t kBufSize = 1 << 16;
+  FilePtr file_;
   bool writeFailed_ = false;
-  char in_[kBufSize];
-  char out_[kBufSize];
+  bool readFailed_ = false;
+  bool heldCr_ = false;  // a CR that ended the last block, waiting to see whether LF follows
+  // On the heap: a call may hold several files, and a host thread's stack may be small.
+  std::unique_ptr<char[]> in_;
+  std::unique_ptr<char[]> out_;
+  std::string staged_;  // out_ with its line ends widened, written in one call
 };
 
 // A text file opened for reading; fails (is_open() false, stream in fail state) when the file
-// cannot be opened.
+// cannot be opened. A read error ends the stream as its end would: check failed().
 class TextInput : public std::istream {
  public:
   explicit TextInput(const char* path);
   bool is_open() const { return buf_.is_open(); }
+  bool failed() const { return buf_.readFailed(); }
+  // The stream reached the end of the file with no read error on the way.
+  bool readWhole() const { return is_open() && eof() && !bad() && !failed(); }
   void close() { buf_.close(); }
 
  private:
   TextBuf buf_;
 };
 
-// A text file created or emptied (append: extended) for writing.
+// A text file created or emptied (append: extended) for writing, or a file already open.
 class TextOutput : public std::ostream {
  public:
   explicit TextOutput(const char* path, bool append = false);
+  explicit TextOutput(FilePtr file);
+  // Writes to file from now on (null: closed), the previous file closed.
+  void open(FilePtr file);
   bool is_open() const { return buf_.is_open(); }
+  // Bytes without line-end translation (a copy of a file as it is).
+  bool writeRaw(const char* p, std::size_t n);
   // False when anything written was lost.
   bool close();
 
  private:
   TextBuf buf_;
 };
+
+// Copies the lines of in to out, each followed by a line end (a last line without one gets
+// one). With maxChars, copying stops before the first line longer than that, as a bounded
+// getline fails on it. False when out lost a write; in's read errors show in failed().
+bool copyLines(TextInput& in, std::ostream& out, std::size_t maxChars = 0);
+
+// Appends the bytes of the file at path to out as they are. False on a read or write error; a
+// missing file gives true and no bytes when missingOk.
+bool copyBytes(const char* path, TextOutput& out, bool missingOk);
 
 }  // namespace vesdoc::platform
 

@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32_dialogs.h"
+#include "platform/win32_file.h"
 #include "platform/win32_message_box.h"
 
 namespace vesdoc::platform {
@@ -135,9 +136,14 @@ class Win32Platform final : public Platform {
     return true;
   }
 
-  std::FILE* OpenFile(const char* path, const char* mode) override {
+  FilePtr OpenFile(const char* path, OpenMode mode) override {
     if (path == nullptr || *path == '\0') return nullptr;
-    return std::fopen(path, mode);
+    return openWin32File(path, mode);
+  }
+
+  bool RenameOver(const char* from, const char* to, const char* backup) override {
+    if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0') return false;
+    return replaceWin32File(from, to, backup);
   }
 
   bool RemoveFile(const char* path) override {

@@ -1,8 +1,12 @@
 #include "report/companion_swap.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <utility>
 
+#include "platform/platform.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/language_conversion.h"
 #include "report/line_file.h"
@@ -24,6 +28,7 @@ struct SwapEntry {
   long slot;
   std::size_t line;
   std::string text;  // from the companion line's first blank on
+  std::string kept;  // for a 0-line: what the companion keeps of it
 };
 
 }  // namespace
@@ -54,13 +59,57 @@ std::vector<std::size_t> replaceSlotInDocument(std::vector<SlotLine>& lines, lon
   return changed;
 }
 
+namespace {
+
+// The result data file read as a stream, one line at a time, with its document places as the
+// search sees them: empty lines passed over, leading blanks removed.
+class ResultLines {
+ public:
+  ResultLines(std::unique_ptr<platform::TextInput> in) : in_(std::move(in)) {}
+  bool next() {
+    if (in_ == nullptr || !std::getline(*in_, text_)) return false;
+    ++index_;
+    slot_ = -1;
+    if (!text_.empty()) {
+      slot_ = lineNumber(withoutLeadingBlanks(text_));
+      if (slot_ == 0) ++document_;
+    }
+    return true;
+  }
+  // A read error ended the lines early.
+  bool failed() const { return in_ != nullptr && (in_->failed() || in_->bad()); }
+  const std::string& text() const { return text_; }
+  std::size_t index() const { return index_ - 1; }
+  long document() const { return document_; }
+  // The line's number, -1 for an empty line.
+  long slot() const { return slot_; }
+
+ private:
+  std::unique_ptr<platform::TextInput> in_;
+  std::string text_;
+  std::size_t index_ = 0;
+  long document_ = 0;
+  long slot_ = -1;
+};
+
+SwapResult openResultLines(const char* file, std::unique_ptr<ResultLines>& lines) {
+  std::unique_ptr<platform::TextInput> in;
+  if (openLines(file, in) == ReadStatus::kUnreadable) return SwapResult::kUnreadable;
+  lines = std::make_unique<ResultLines>(std::move(in));
+  return SwapResult::kSwapped;
+}
+
+}  // namespace
+
 SwapResult ModifyDataFile(const char* file) {
   const std::string companion = companionFileName(file);
   if (companion.empty()) return SwapResult::kNoCompanionName;
-  std::vector<std::string> companionLines, resultLines;
-  const ReadStatus companionRead = readLines(companion.c_str(), companionLines);
-  if (companionRead == ReadStatus::kUnreadable) return SwapResult::kUnreadable;
-  if (readLines(file, resultLines) == ReadStatus::kUnreadable) return SwapResult::kUnreadable;
+  std::vector<std::string> companionLines;
+  if (readLines(companion.c_str(), companionLines) == ReadStatus::kUnreadable) {
+    return SwapResult::kUnreadable;
+  }
+  std::unique_ptr<ResultLines> lines;
+  if (openResultLines(file, lines) != SwapResult::kSwapped) return SwapResult::kUnreadable;
 
   // The language code is the first line that is not empty.
   std::size_t next = 0;
@@ -69,81 +118,101 @@ SwapResult ModifyDataFile(const char* file) {
   if (next < companionLines.size()) code = numberFieldValue(companionLines[next++]);
   const long newCode = code == kEnglishTexts ? kChineseTexts : kEnglishTexts;
 
-  // Document places as the search reads them: empty lines passed over, leading blanks removed.
-  std::vector<SlotLine> lines(resultLines.size());
-  long document = 0;
-  for (std::size_t i = 0; i < resultLines.size(); ++i) {
-    lines[i].text = resultLines[i];
-    if (!resultLines[i].empty() && lineNumber(withoutLeadingBlanks(resultLines[i])) == 0) {
-      ++document;
-    }
-    lines[i].document = document;
-  }
-
-  // Each companion slot line is looked for from where the previous one was found.
+  // First pass: each companion slot line is looked for from where the previous one was found.
   std::vector<SwapEntry> entries;
-  std::size_t searchFrom = 0;
+  bool resultChanged = false;
   for (; next < companionLines.size(); ++next) {
     const std::string_view line = withoutLeadingBlanks(companionLines[next]);
     const ResultLine split = splitAtFirstBlank(line);
     if (split.rest.empty()) continue;
     const long slot = numberFieldValue(split.field);
     bool found = false;
-    while (!found && searchFrom < lines.size()) {
-      SlotLine& candidate = lines[searchFrom++];
-      if (candidate.text.empty() || lineNumber(withoutLeadingBlanks(candidate.text)) != slot) {
-        continue;
-      }
-      candidate.claimed = true;
-      entries.push_back({slot, searchFrom - 1, std::string(split.rest)});
+    while (!found && lines->next()) {
+      if (lines->slot() != slot) continue;
+      entries.push_back({slot, lines->index(), std::string(split.rest),
+                         slot < 1 ? keptText(lines->text()) : std::string()});
+      if (slot >= 1) resultChanged = true;
       found = true;
     }
+    if (lines->failed()) return SwapResult::kUnreadable;
     if (!found) return SwapResult::kSlotNotFound;
   }
+  companionLines.clear();
 
-  // 0-lines are kept in the companion but never swapped in.
-  std::vector<std::pair<std::size_t, std::string>> kept;
-  bool resultChanged = false;
-  for (const SwapEntry& e : entries) {
-    if (e.slot < 1) {
-      kept.emplace_back(e.line, keptText(resultLines[e.line]));
-      continue;
-    }
-    for (std::size_t i :
-         replaceSlotInDocument(lines, e.slot, e.text, lines[e.line].document, e.line)) {
-      if (lines[i].text.size() > kSwappedLineMax && lines[i].text.size() > resultLines[i].size()) {
-        return SwapResult::kLineTooLong;
-      }
-      kept.emplace_back(i, keptText(resultLines[i]));
-      resultChanged = true;
-    }
-  }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::string> companionOut{std::to_string(newCode)};
-  for (auto& k : kept) companionOut.push_back(std::move(k.second));
-
-  if (resultChanged) {
-    // The companion must take the result data file's texts before they are overwritten.
-    if (!platform::OpenBinary(companion.c_str(), "r+b")) return SwapResult::kNotWritten;
-    std::vector<std::string> swapped;
-    swapped.reserve(lines.size());
-    for (SlotLine& l : lines) swapped.push_back(std::move(l.text));
-    switch (rewriteThroughScratch(kSlotScratch, file, swapped)) {
-      case WriteStatus::kNoScratch:
-        return SwapResult::kNoScratch;
-      case WriteStatus::kNotMoved:
-        return SwapResult::kNotMoved;
-      case WriteStatus::kWritten:
-        break;
-    }
-  }
-  if (!writeLines(companion.c_str(), companionOut)) {
-    // A write that failed part way: put both files back as they were, as far as they can be.
-    if (companionRead == ReadStatus::kRead) writeLines(companion.c_str(), companionLines);
-    if (resultChanged) rewriteThroughScratch(kSlotScratch, file, resultLines);
+  // The companion must take the result data file's texts before they are overwritten.
+  if (resultChanged &&
+      !platform::OpenBinary(companion.c_str(), platform::OpenMode::kUpdate)) {
     return SwapResult::kNotWritten;
   }
+
+  // Second pass: a companion text goes into the line it was found at and into the later lines
+  // of its slot in that document, up to the next line another companion line was found at.
+  // Both new files are written whole beside the old ones before either is put in place.
+  platform::Replacement companionOut(companion.c_str());
+  if (!companionOut.is_open()) return SwapResult::kNotWritten;
+  companionOut.out() << newCode << '\n';
+  std::unique_ptr<platform::Replacement> resultOut;
+  if (resultChanged) {
+    if (openResultLines(file, lines) != SwapResult::kSwapped) return SwapResult::kUnreadable;
+    resultOut = std::make_unique<platform::Replacement>(file);
+    if (!resultOut->is_open()) return SwapResult::kNoScratch;
+  }
+  std::map<long, const SwapEntry*> active;  // by slot, in the current document
+  std::size_t claimed = 0;
+  long document = 0;
+  while (resultChanged && lines->next()) {
+    if (lines->document() != document) {
+      document = lines->document();
+      active.clear();
+    }
+    const std::string& text = lines->text();
+    const SwapEntry* by = nullptr;
+    if (claimed < entries.size() && entries[claimed].line == lines->index()) {
+      const SwapEntry& e = entries[claimed++];
+      // 0-lines are kept in the companion but never swapped in.
+      if (e.slot < 1) {
+        companionOut.out() << e.kept << '\n';
+      } else {
+        by = active[e.slot] = &e;
+      }
+    } else if (lines->slot() >= 1) {
+      auto it = active.find(lines->slot());
+      if (it != active.end()) by = it->second;
+    }
+    if (by == nullptr) {
+      resultOut->out() << text << '\n';
+      continue;
+    }
+    const ResultLine split = splitAtFirstBlank(withoutLeadingBlanks(text));
+    const std::string swapped = std::string(split.field) + by->text;
+    if (swapped.size() > kSwappedLineMax && swapped.size() > text.size()) {
+      return SwapResult::kLineTooLong;
+    }
+    companionOut.out() << keptText(text) << '\n';
+    resultOut->out() << swapped << '\n';
+  }
+  if (lines->failed()) return SwapResult::kUnreadable;
+  lines.reset();  // Windows replaces no file that is still open
+  // 0-lines of a file that changes nowhere else are kept all the same.
+  if (!resultChanged) {
+    for (const SwapEntry& e : entries) companionOut.out() << e.kept << '\n';
+  }
+  if (resultOut != nullptr && !resultOut->finish()) return SwapResult::kNoScratch;
+  if (!companionOut.finish()) return SwapResult::kNotWritten;
+  if (resultOut == nullptr) return companionOut.commit() ? SwapResult::kSwapped : SwapResult::kNotWritten;
+
+  // Both are whole on disk; the two renames follow each other at once. The result data file
+  // goes first (the report is built from it), its old file kept until the companion is in
+  // place, so that a companion that cannot be put in place takes the swap back.
+  platform::Platform* p = platform::Current();
+  const std::string backup = platform::Replacement::FreeNameBeside(file);
+  if (!resultOut->commit(backup.empty() ? nullptr : backup.c_str())) return SwapResult::kNoScratch;
+  const bool backedUp = !backup.empty() && p->Exists(backup.c_str(), platform::FileKind::kAny);
+  if (!companionOut.commit()) {
+    if (backedUp) p->RenameOver(backup.c_str(), file);
+    return SwapResult::kNotWritten;
+  }
+  if (backedUp) p->RemoveFile(backup.c_str());
   return SwapResult::kSwapped;
 }
 

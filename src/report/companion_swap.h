@@ -47,9 +47,8 @@ enum class SwapResult {
   kUnreadable,       // a file is there but cannot be read: both unchanged
   kSlotNotFound,     // a companion slot line is not in the result data file in order: unchanged
   kLineTooLong,      // a swapped line would exceed kSwappedLineMax: unchanged
-  kNoScratch,        // the scratch file cannot be created: unchanged
+  kNoScratch,        // the new result data file cannot be made or put in place: unchanged
   kNotWritten,       // the companion cannot be written: unchanged
-  kNotMoved,         // the scratch could not be moved over the result data file (kept in tem)
 };
 
 SwapResult ModifyDataFile(const char* file);

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/texts.h"
 
@@ -65,20 +66,17 @@ int exchangefile(const char* src, const char* dst) {
   if (std::strcmp(src, dst) == 0) return kSameName;
   platform::TextInput in(src);
   if (!in.is_open()) return kNotMoved;
-  // Read the source whole before the target is emptied, so a read error costs neither file.
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  const bool readWhole = in.eof() && !in.bad();
-  in.close();
-  if (!readWhole) return kNotMoved;
-  platform::TextOutput out(dst);
+  // The target is replaced in one step once the source has been copied whole, so a failure
+  // anywhere costs neither file.
+  platform::Replacement out(dst);
   if (!out.is_open()) return kNotMoved;
-  for (const std::string& l : lines) out << l << '\n';
-  if (!out.close()) return kNotMoved;
-  // Two spellings of one file: the text is already in place, and deleting src would lose it.
+  if (!platform::copyLines(in, out.out()) || !in.readWhole()) return kNotMoved;
+  in.close();
+  // Two spellings of one file: the text is then in place, and deleting src would lose it.
   platform::Platform* p = platform::Current();
-  if (!p->SameFile(src, dst)) p->RemoveFile(src);
+  const bool same = p->SameFile(src, dst);
+  if (!out.commit()) return kNotMoved;
+  if (!same) p->RemoveFile(src);
   return kMoved;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/replacement.h"
 #include "report/installation.h"
 #include "report/line_file.h"
 #include "report/result_line.h"
@@ -56,18 +57,6 @@ std::vector<std::string>& nameTable() {
 
 char g_checkChineseBuffer[kCheckChineseBufferSize];
 
-RewriteResult rewritten(WriteStatus status) {
-  switch (status) {
-    case WriteStatus::kNoScratch:
-      return RewriteResult::kNoScratch;
-    case WriteStatus::kNotMoved:
-      return RewriteResult::kNotMoved;
-    case WriteStatus::kWritten:
-      break;
-  }
-  return RewriteResult::kRewritten;
-}
-
 // The new template name for the English formats: an "x" in front unless there is one.
 std::string englishName(std::string_view name) {
   if (!name.empty() && name[0] == 'x') return std::string(name);
@@ -84,13 +73,14 @@ RewriteResult convert(const char* file, const WordTable& words,
                       std::string (*newName)(std::string_view)) {
   std::vector<std::string>& table = nameTable();
   table.clear();
-  std::vector<std::string> lines;
-  if (readLines(file, lines) == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
+  std::unique_ptr<platform::TextInput> in;
+  if (openLines(file, in) == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
+  platform::Replacement out(file);
+  if (!out.is_open()) return RewriteResult::kNoScratch;
 
-  std::vector<std::string> out;
-  out.reserve(lines.size());
   std::vector<std::string> names;
-  for (const std::string& raw : lines) {
+  std::string raw;
+  while (in != nullptr && std::getline(*in, raw)) {
     if (raw.empty()) continue;
     const std::string_view stripped = withoutLeadingBlanks(raw);
     std::string line = replaceFirstWord(stripped, words);
@@ -103,11 +93,12 @@ RewriteResult convert(const char* file, const WordTable& words,
     if (line.size() > kConvertedLineMax && line.size() > stripped.size()) {
       return RewriteResult::kLineTooLong;
     }
-    out.push_back(std::move(line));
+    out.out() << line << '\n';
   }
-
-  const RewriteResult written = rewritten(rewriteThroughScratch(kConversionScratch, file, out));
-  if (written != RewriteResult::kRewritten) return written;
+  if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
+  // Windows replaces no file that is still open.
+  in.reset();
+  if (!out.commit()) return RewriteResult::kNoScratch;
   table = std::move(names);
   // The names were set by slot rewrites that locate the installation first; keep the process's
   // directory where hosts expect it after a conversion.
@@ -137,22 +128,31 @@ const std::vector<std::string>& templateNameTable() { return nameTable(); }
 
 RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence) {
   // The input is opened before the installation is located, so a relative name is read from
-  // the caller's directory.
-  std::vector<std::string> lines;
-  const ReadStatus read = readLines(file, lines);
+  // the caller's directory; the new text goes to the same name relative to BIN.
+  std::unique_ptr<platform::TextInput> in;
+  const ReadStatus read = openLines(file, in);
   if (!LocateExe()) return RewriteResult::kNotInstalled;
   if (read == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
+  platform::Replacement out(file);
+  if (!out.is_open()) return RewriteResult::kNoScratch;
 
   long seen = 0;
-  for (std::string& line : lines) {
+  std::string line;
+  while (in != nullptr && std::getline(*in, line)) {
     const ResultLine split = splitAtFirstBlank(line);
-    if (numberFieldValue(split.field) != slot) continue;
-    ++seen;
-    if (occurrence >= 1 && seen >= occurrence) {
-      line = std::string(split.field) + " " + (text != nullptr ? text : "");
+    if (numberFieldValue(split.field) == slot && ++seen >= occurrence && occurrence >= 1) {
+      std::string changed = std::string(split.field) + " " + (text != nullptr ? text : "");
+      // A longer line would end the builder's reading of the file there.
+      if (changed.size() > kConvertedLineMax && changed.size() > line.size()) {
+        return RewriteResult::kLineTooLong;
+      }
+      line = std::move(changed);
     }
+    out.out() << line << '\n';
   }
-  return rewritten(rewriteThroughScratch(kSlotScratch, file, lines));
+  if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
+  in.reset();
+  return out.commit() ? RewriteResult::kRewritten : RewriteResult::kNoScratch;
 }
 
 const char* checkChinese(const char* name) {

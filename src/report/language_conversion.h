@@ -30,16 +30,11 @@ inline constexpr std::size_t kConvertedLineMax = 199;
 inline constexpr std::size_t kTemplateLineMax = 290;
 inline constexpr std::size_t kCheckChineseBufferSize = 20;
 
-// Scratch files, relative to BIN.
-inline constexpr char kConversionScratch[] = "../tem/tem1";
-inline constexpr char kSlotScratch[] = "../tem/temp";
-
 enum class RewriteResult {
   kRewritten,
   kUnreadable,    // the file is there but cannot be read: unchanged
-  kNoScratch,     // the scratch file cannot be created or written: unchanged
+  kNoScratch,     // the new file cannot be created, written or put in place: unchanged
   kLineTooLong,   // a converted line would exceed kConvertedLineMax: unchanged
-  kNotMoved,      // the scratch could not be moved over the file (it stays in tem)
   kNotInstalled,  // ChangeText: LocateExe ended the process; nothing written
 };
 

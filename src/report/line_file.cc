@@ -1,42 +1,40 @@
 #include "report/line_file.h"
 
 #include "platform/platform.h"
-#include "platform/text_file.h"
-#include "report/installation.h"
+#include "platform/replacement.h"
 
 namespace vesdoc::report {
 
-ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
-  lines.clear();
+ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in) {
+  in.reset();
   platform::Platform* p = platform::Current();
-  // fopen succeeds on a folder on some systems; only a regular file holds lines.
+  // A folder is no file of lines, though some systems open one.
   if (!p->Exists(path, platform::FileKind::kAny)) return ReadStatus::kMissing;
   if (!p->Exists(path, platform::FileKind::kRegular)) return ReadStatus::kUnreadable;
-  platform::TextInput in(path);
-  if (!in.is_open()) return ReadStatus::kUnreadable;
+  in = std::make_unique<platform::TextInput>(path);
+  if (!in->is_open()) return ReadStatus::kUnreadable;
+  return ReadStatus::kRead;
+}
+
+ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::unique_ptr<platform::TextInput> in;
+  const ReadStatus status = openLines(path, in);
+  if (status != ReadStatus::kRead) return status;
   std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  if (in.bad() || !in.eof()) {
+  while (std::getline(*in, line)) lines.push_back(line);
+  if (!in->readWhole()) {
     lines.clear();
     return ReadStatus::kUnreadable;
   }
   return ReadStatus::kRead;
 }
 
-bool writeLines(const char* path, const std::vector<std::string>& lines) {
-  platform::TextOutput out(path);
+bool replaceLines(const char* path, const std::vector<std::string>& lines) {
+  platform::Replacement out(path);
   if (!out.is_open()) return false;
-  for (const std::string& line : lines) out << line << '\n';
-  return out.close();
-}
-
-WriteStatus rewriteThroughScratch(const char* scratch, const char* target,
-                                  const std::vector<std::string>& lines) {
-  if (!writeLines(scratch, lines)) {
-    platform::Current()->RemoveFile(scratch);
-    return WriteStatus::kNoScratch;
-  }
-  return exchangefile(scratch, target) == kMoved ? WriteStatus::kWritten : WriteStatus::kNotMoved;
+  for (const std::string& line : lines) out.out() << line << '\n';
+  return out.commit();
 }
 
 }  // namespace vesdoc::report

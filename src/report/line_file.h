@@ -1,35 +1,32 @@
-// Whole line files read into memory and written back through a scratch file, so a rewrite
-// either replaces the file completely or leaves it as it was.
+// Line files read as streams and rewritten through a replacement beside them, so a rewrite
+// either replaces the file completely or leaves it as it was, and memory does not grow with it.
 #ifndef VESDOC_REPORT_LINE_FILE_H_
 #define VESDOC_REPORT_LINE_FILE_H_
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/text_file.h"
 
 namespace vesdoc::report {
 
 enum class ReadStatus {
-  kRead,        // every line read
+  kRead,        // open (or, for readLines, every line read)
   kMissing,     // no such file: no lines
   kUnreadable,  // there but not readable whole (a folder, no permission, a read error)
 };
 
+// Opens a line file for reading. kMissing leaves in null: it has no lines.
+ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in);
+
 // Reads every line of a text file, without line ends; lines of any length are read whole.
+// For files of a bounded size only (a companion, a list).
 ReadStatus readLines(const char* path, std::vector<std::string>& lines);
 
-enum class WriteStatus {
-  kWritten,
-  kNoScratch,  // the scratch file could not be created or written whole: target untouched
-  kNotMoved,   // the scratch could not be moved over the target (the scratch is kept)
-};
-
-// Writes lines (each with a newline) to the scratch file, then moves it over target with
-// exchangefile.
-WriteStatus rewriteThroughScratch(const char* scratch, const char* target,
-                                  const std::vector<std::string>& lines);
-
-// Writes lines (each with a newline) to path, created or emptied. False when anything was lost.
-bool writeLines(const char* path, const std::vector<std::string>& lines);
+// Writes lines (each with a newline) in place of the file at path, in one step. False, the file
+// as it was, when anything failed.
+bool replaceLines(const char* path, const std::vector<std::string>& lines);
 
 }  // namespace vesdoc::report
 

@@ -56,6 +56,12 @@ int cannotWrite(const std::string& name) {
   return 1;
 }
 
+int cannotRead(const std::string& name) {
+  showError(std::string(text::kCannotReadPrefix) + name + text::kCannotReadEnding,
+            platform::MessageOwner::kActiveWindow);
+  return 1;
+}
+
 std::string numbered(const char* prefix, int n, const char* suffix = "") {
   return prefix + std::to_string(n) + suffix;
 }
@@ -112,12 +118,15 @@ int splitPrintList() {
       return 1;
     }
     if (!splitFile(data, slotFileList, document)) return 1;
+    if (data.failed()) return cannotRead(name);
   }
+  if (printList.failed()) return cannotRead(kPrintListPath);
   if (!slotFileList.close()) return cannotWrite(kSlotFileListPath);
   return 0;
 }
 
-void fillSlots(const char* slotFileName) {
+// False on a read error of the slot file.
+bool fillSlots(const char* slotFileName) {
   std::memset(g_slots.length, 0, sizeof g_slots.length);
   platform::TextInput in(slotFileName);
   std::string line;
@@ -131,18 +140,19 @@ void fillSlots(const char* slotFileName) {
     g_slots.value[n][len] = '\0';
     g_slots.length[n] = len;
   }
+  return !in.failed();
 }
 
 // The built document's bytes go out through a fixed block.
 class DocumentWriter {
  public:
-  explicit DocumentWriter(std::FILE* file) : file_(file) {}
+  explicit DocumentWriter(platform::File& file) : file_(file) {}
 
   void put(const char* p, std::size_t n) {
     if (n > kCopyBlock - used_) {
       flush();
       if (n >= kCopyBlock) {
-        if (std::fwrite(p, 1, n, file_) != n) failed_ = true;
+        if (!failed_ && !file_.Write(p, n)) failed_ = true;
         return;
       }
     }
@@ -187,11 +197,11 @@ class DocumentWriter {
   }
 
   void flush() {
-    if (used_ > 0 && std::fwrite(g_outBlock, 1, used_, file_) != used_) failed_ = true;
+    if (used_ > 0 && !failed_ && !file_.Write(g_outBlock, used_)) failed_ = true;
     used_ = 0;
   }
 
-  std::FILE* file_;
+  platform::File& file_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };
@@ -212,22 +222,25 @@ void putMarker(DocumentWriter& out, const char* marker) {
 
 // Copies the template in one pass: a '$' takes the next two bytes with it; "$$$" and three more
 // bytes are a marker; a group cut short by the end of the template is copied as it is.
-void copyTemplate(std::FILE* in, DocumentWriter& out) {
+// False on a read error: the copy is then not the template's.
+bool copyTemplate(platform::File& in, DocumentWriter& out) {
   std::size_t pos = 0;
   std::size_t end = 0;
   bool atEnd = false;
+  bool readError = false;
   auto refill = [&] {
     std::memmove(g_inBlock, g_inBlock + pos, end - pos);
     end -= pos;
     pos = 0;
-    const std::size_t want = sizeof g_inBlock - end;
-    const std::size_t got = std::fread(g_inBlock + end, 1, want, in);
+    std::size_t got = 0;
+    if (!in.Read(g_inBlock + end, sizeof g_inBlock - end, &got)) readError = true;
     end += got;
-    if (got < want) atEnd = true;
+    if (got == 0) atEnd = true;
   };
   for (;;) {
+    if (readError) return false;
     if (pos == end) {
-      if (atEnd) return;
+      if (atEnd) return true;
       refill();
       continue;
     }
@@ -266,11 +279,11 @@ void copyTemplate(std::FILE* in, DocumentWriter& out) {
 bool buildDocument(int format, const std::string& slotFileName, int document,
                    platform::TextOutput& documentList) {
   const std::string documentName = numbered(kDocumentPrefix, document, kDocumentSuffix);
-  platform::FilePtr built = platform::OpenBinary(documentName.c_str(), "wb");
+  platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
   if (built == nullptr) return cannotWrite(documentName), false;
   documentList << documentName << '\n';
 
-  fillSlots(slotFileName.c_str());
+  if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName), false;
   char root[kTemplatePathLimit + 1];
   readProfileKey(kInstallRootKey, root, sizeof root);
   std::string path = std::string(root) + kTemplateFolder;
@@ -281,18 +294,16 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
               platform::MessageOwner::kNone);
     return false;
   }
-  platform::FilePtr tmpl = platform::OpenBinary(path.c_str(), "rb");
+  platform::FilePtr tmpl = platform::OpenBinary(path.c_str(), platform::OpenMode::kRead);
   if (tmpl == nullptr) {
     showError(text::kTemplatePrefix + path + text::kTemplateMissing, platform::MessageOwner::kNone);
     return false;
   }
-  // Both files move in whole blocks of our own: stdio's buffers would only copy them again.
-  std::setvbuf(tmpl.get(), nullptr, _IONBF, 0);
-  std::setvbuf(built.get(), nullptr, _IONBF, 0);
-  DocumentWriter out(built.get());
-  copyTemplate(tmpl.get(), out);
+  DocumentWriter out(*built);
+  const bool copied = copyTemplate(*tmpl, out);
   const bool written = out.finish();
-  if (std::fclose(built.release()) != 0 || !written) return cannotWrite(documentName), false;
+  if (!built->Close() || !written) return cannotWrite(documentName), false;
+  if (!copied) return cannotRead(path), false;
   return true;
 }
 
@@ -306,6 +317,7 @@ int buildDocuments(int format) {
        ++document) {
     if (!buildDocument(format, slotFileName, document, documentList)) return 1;
   }
+  if (slotFileList.failed()) return cannotRead(kSlotFileListPath);
   if (!documentList.close()) return cannotWrite(kDocumentListPath);
   return 0;
 }

@@ -9,22 +9,12 @@
 
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/installation.h"
 
 namespace vesdoc::report {
 namespace {
-
-// Copies the lines of in to out, each followed by a line end (a last line without one gets
-// one), up to the first line longer than maxChars: getline fails on it.
-void copyLines(std::istream& in, std::ostream& out, std::size_t maxChars) {
-  std::vector<char> line(maxChars + 1);
-  while (in.getline(line.data(), static_cast<std::streamsize>(line.size()))) {
-    // gcount holds the line end too, unless the line ended at the end of the file.
-    std::streamsize n = in.gcount() - (in.eof() ? 0 : 1);
-    out.write(line.data(), n) << '\n';
-  }
-}
 
 // The three characters after "vq4." of each temporary result file, in deletion order.
 std::vector<std::string> tempFileSuffixes() {
@@ -62,31 +52,29 @@ char* getdirectory(char* buf) {
   return buf;
 }
 
+namespace {
+
+// Copies the lines of the input at path into out. An input that cannot be opened gives no
+// lines, unless it is the output itself: then the merge must not replace it. False when the
+// output must stay as it is.
+bool mergeInput(const char* path, const char* output, std::ostream& out) {
+  platform::TextInput in(path);
+  if (!in.is_open()) {
+    platform::Platform* p = platform::Current();
+    return !(std::strcmp(path, output) == 0 || p->SameFile(path, output));
+  }
+  return platform::copyLines(in, out, kMergeLineMax) && !in.failed();
+}
+
+}  // namespace
+
 int mergefile(const char* first, const char* second, const char* output) {
-  platform::TextInput in1(first);
-  platform::TextInput in2(second);
-  platform::Platform* p = platform::Current();
-  {
-    platform::TextOutput scratch(kMergeScratch);
-    if (!scratch.is_open()) return 0;
-    copyLines(in1, scratch, kMergeLineMax);
-    in1.close();
-    if (!scratch.close()) {
-      p->RemoveFile(kMergeScratch);
-      return 0;
-    }
-  }
-  {
-    platform::TextOutput scratch(kMergeScratch, true);
-    copyLines(in2, scratch, kMergeLineMax);
-    in2.close();
-    if (!scratch.close()) {
-      p->RemoveFile(kMergeScratch);
-      return 0;
-    }
-  }
-  // An output named as the scratch file already holds the result.
-  if (exchangefile(kMergeScratch, output) != kSameName) p->RemoveFile(kMergeScratch);
+  // Both inputs go into a new file beside the output, which replaces it only when both were
+  // read whole and it was written whole: the output may be one of the inputs.
+  platform::Replacement out(output);
+  if (!out.is_open()) return 0;
+  if (!mergeInput(first, output, out.out()) || !mergeInput(second, output, out.out())) return 0;
+  out.commit();
   return 0;
 }
 
@@ -94,11 +82,13 @@ void cpf(const char* target, const char* source) {
   platform::Platform* p = platform::Current();
   // Appending a file to itself would never reach its end.
   if (p->SameFile(target, source)) return;
-  platform::TextOutput out(target, true);
+  // The target's bytes as they are, then the source's lines, into a file that replaces it.
+  platform::Replacement out(target);
+  if (!out.is_open() || !platform::copyBytes(target, out.out(), true)) return;
   platform::TextInput in(source);
-  if (out.is_open()) copyLines(in, out, kAppendLineMax);
+  if (!platform::copyLines(in, out.out(), kAppendLineMax) || in.failed()) return;
   in.close();
-  out.close();
+  out.commit();
 }
 
 void displayResult(const char* title, const char* fileName) {

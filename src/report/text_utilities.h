@@ -17,7 +17,6 @@ inline constexpr std::size_t kAppendLineMax = 299;
 inline constexpr std::size_t kTempRootMax = 87;
 inline constexpr std::size_t kTempFileCount = 86;
 
-inline constexpr char kMergeScratch[] = "../tem/merge";
 inline constexpr char kDisplayFile[] = "..\\tem\\display";
 inline constexpr char kPreviewProgram[] = "..\\bin\\preview.exe";
 

@@ -4,7 +4,9 @@
 #define VESDOC_TESTS_SUPPORT_FAKE_PLATFORM_H_
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
@@ -32,9 +34,49 @@ struct RecordedShellStart {
   int show;
 };
 
+// The file operations that a test can make fail, counted per kind.
+enum class FileOp { kOpen, kRead, kWrite, kClose, kRename, kRemove };
+inline constexpr std::size_t kFileOpKinds = 6;
+const char* fileOpName(FileOp op);
+
+// The exit status of a process that a fault plan ended as a kill would.
+inline constexpr int kKilledExit = 86;
+
+// Which operation fails: the at-th (from 1) of kind op, none while at is 0. With kill, the
+// process ends there at once (no handlers, no flushing), as a killed host would, leaving the
+// files as they are on disk.
+struct FaultPlan {
+  FileOp op = FileOp::kOpen;
+  int at = 0;
+  bool kill = false;
+};
+
 class FakePlatform : public platform::Forwarding {
  public:
   FakePlatform() : Forwarding(platform::Platform::Default()) {}
+
+  // Files: every operation is counted in fileOps; the one that the plan names fails.
+  platform::FilePtr OpenFile(const char* path, platform::OpenMode mode) override;
+  bool RenameOver(const char* from, const char* to, const char* backup = nullptr) override {
+    return !faultHere(FileOp::kRename) && Forwarding::RenameOver(from, to, backup);
+  }
+  bool RemoveFile(const char* path) override {
+    return !faultHere(FileOp::kRemove) && Forwarding::RemoveFile(path);
+  }
+  // True when this operation of kind op is to fail (after counting it); ends the process there
+  // when the plan says kill.
+  bool faultHere(FileOp op) {
+    const int n = ++fileOps[static_cast<std::size_t>(op)];
+    if (faults.at == 0 || faults.op != op || faults.at != n) return false;
+    if (faults.kill) std::_Exit(kKilledExit);
+    ++faultsHit;
+    return true;
+  }
+  FaultPlan faults;
+  // A folder that refuses new files (full, no right to create): temporary files cannot be made.
+  bool refuseNewFiles = false;
+  std::array<int, kFileOpKinds> fileOps{};
+  int faultsHit = 0;
 
   void ShowMessageBox(const char* text, const char* title, platform::MessageKind kind,
                       platform::MessageOwner owner) override {
