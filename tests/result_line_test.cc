@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_file.h"
+#include "support/fixture.h"
+
 namespace vesdoc::report {
 namespace {
 
@@ -48,27 +51,59 @@ TEST(ResultLine, SplitsAtTheFirstBlankOnly) {
   EXPECT_EQ(lineNumber("42 text"), 42);
 }
 
-TEST(ResultLine, BoundedLinesStopAtTheLimit) {
-  struct Case {
-    std::string text;
-    std::vector<std::string> lines;  // read before the status that ends the file
-    LineStatus last;
-  } cases[] = {
+struct BoundedCase {
+  std::string text;
+  std::vector<std::string> lines;  // read before the status that ends the file
+  LineStatus last;
+  std::size_t limit = 5;
+};
+
+std::vector<BoundedCase> boundedCases() {
+  // A text file's read blocks are 64 KiB: lines across and at the block end.
+  const std::size_t block = 1 << 16;
+  const std::string filler(block - 3, 'f');
+  return {
       {"", {}, LineStatus::kEnd},
       {"a\n\nb", {"a", "", "b"}, LineStatus::kEnd},
       {"abcd\nx\n", {"abcd", "x"}, LineStatus::kEnd},
       {"abcde\nx\n", {}, LineStatus::kTooLong},
       {"ab\nabcde", {"ab"}, LineStatus::kTooLong},
+      {filler + "\nabcd\nxy", {filler, "abcd", "xy"}, LineStatus::kEnd, block},
+      {"ab\n" + std::string(block, 'g') + "\nz\n", {"ab"}, LineStatus::kTooLong, block},
+      {"ab\n" + std::string(block - 1, 'g') + "\nz\n", {"ab", std::string(block - 1, 'g'), "z"},
+       LineStatus::kEnd, block + 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+}
+
+template <typename Stream>
+void expectBoundedLines(Stream& in, const BoundedCase& c) {
+  std::string line;
+  std::vector<std::string> got;
+  LineStatus status;
+  while ((status = readBoundedLine(in, line, c.limit)) == LineStatus::kLine) got.push_back(line);
+  EXPECT_EQ(got, c.lines);
+  EXPECT_EQ(status, c.last);
+}
+
+TEST(ResultLine, BoundedLinesStopAtTheLimit) {
+  for (const BoundedCase& c : boundedCases()) {
+    SCOPED_TRACE(c.text.substr(0, 20));
     std::istringstream in(c.text);
-    std::string line;
-    std::vector<std::string> got;
-    LineStatus status;
-    while ((status = readBoundedLine(in, line, 5)) == LineStatus::kLine) got.push_back(line);
-    EXPECT_EQ(got, c.lines);
-    EXPECT_EQ(status, c.last);
+    expectBoundedLines(in, c);
+  }
+}
+
+class BoundedFileLines : public testing::InstallationTest {};
+
+// The library's files are scanned a block at a time: the same lines as character by character.
+TEST_F(BoundedFileLines, StopAtTheLimitAsStreamsDo) {
+  for (const BoundedCase& c : boundedCases()) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    std::string stored;
+    for (char ch : c.text) stored += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    inst.write("tem/lines", stored);
+    platform::TextInput in("..\\tem\\lines");
+    expectBoundedLines(in, c);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "platform/text_file.h"
+
 namespace vesdoc::report {
 
 ResultLine splitAtFirstBlank(std::string_view line) {
@@ -36,6 +38,21 @@ LineStatus readBoundedLine(std::istream& in, std::string& line, std::size_t limi
   line.clear();
   std::streambuf* buf = in.rdbuf();
   if (buf == nullptr || !in.good()) return LineStatus::kEnd;
+  // The library's own files are scanned a block at a time.
+  if (auto* text = dynamic_cast<platform::TextBuf*>(buf)) {
+    switch (text->readLine(line, limit)) {
+      case platform::LineRead::kLine:
+        return LineStatus::kLine;
+      case platform::LineRead::kLastLine:
+        in.setstate(std::ios::eofbit);
+        return LineStatus::kLine;
+      case platform::LineRead::kEnd:
+        in.setstate(std::ios::eofbit);
+        return LineStatus::kEnd;
+      case platform::LineRead::kTooLong:
+        return LineStatus::kTooLong;
+    }
+  }
   using Traits = std::streambuf::traits_type;
   for (;;) {
     const Traits::int_type c = buf->sbumpc();
