@@ -1,8 +1,8 @@
 // The two dialogs of the library, answered by scripts/demo.sh through VESDOC_REPORT_FORMAT
 // (English format with a cover page) and VESDOC_SUBSTITUTE: a whole report through WriteResult
-// on a copy of the sample's result data file and companion in tem, the company names of its
-// cover page, and a shell material without an external-pressure chart for which the user picks
-// a substitute.
+// on a copy of the sample's result data file and companion in tem, handed off to the word
+// processor's stand-ins, the company names of its cover page, and a shell material without an
+// external-pressure chart for which the user picks a substitute.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,10 +11,17 @@
 
 #include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
+#include "word_processor_stand_in.h"
 
 namespace {
 
 using vesdoc::testing::utf8;
+
+// The user's answers that scripts/demo.sh gives a dialog.
+std::string answers(const char* setting) {
+  const char* words = std::getenv(setting);
+  return words != nullptr ? words : "";
+}
 
 // The host's own files: native paths from BIN, the current directory after LocateExe.
 void printFile(const char* title, const char* path, int maxLines) {
@@ -36,8 +43,11 @@ void demoReportThroughTheDialog() {
   }
   char data[] = "C:\\SUITE\\TEM\\DEMO.DAT";
   std::printf("WriteResult(1, %s), dialog answered \"%s\":\n", data,
-              std::getenv("VESDOC_REPORT_FORMAT") ? std::getenv("VESDOC_REPORT_FORMAT") : "");
+              answers("VESDOC_REPORT_FORMAT").c_str());
+  WordProcessorStandIn wordProcessor;
   WriteResult(1, data);
+  std::printf("  macro sequence received by the word processor:\n");
+  wordProcessor.printCommands("    ");
   printFile("print list", "../dot/print.ctr", 5);
   printFile("cover data", "../tem/cover.dat", 5);
   printFile("result data file, converted and swapped", "../tem/DEMO.m01", 6);
@@ -54,7 +64,12 @@ void demoDialogs() {
 
   char material[] = "Q390X";
   char substitute[24] = "";
+  const std::string actions = answers("VESDOC_SUBSTITUTE");
+  std::printf("GetSubMat(%s), a material without a chart, dialog answered \"%s\":\n", material,
+              actions.c_str());
+  if (actions.compare(0, 5, "close") == 0) {
+    std::printf("  on purpose, the user closes it first without a choice, which it refuses:\n");
+  }
   GetSubMat(nullptr, material, substitute);
-  std::printf("substitute for %s (no chart): %s\n", material,
-              substitute[0] != '\0' ? substitute : "(none chosen)");
+  std::printf("  substitute chosen: %s\n", substitute[0] != '\0' ? substitute : "(none)");
 }

@@ -38,13 +38,15 @@ void printChartMessages() {
 
 struct Shell {
   const char* material;
-  float outsideDiameter;  // mm
-  float thickness;        // effective thickness, mm
-  float length;           // design length, mm
-  float temperature;      // degrees C
+  float outsideDiameter;          // mm
+  float thickness;                // effective thickness, mm
+  float length;                   // design length, mm
+  float temperature;              // degrees C
+  const char* refusal = nullptr;  // why the chart choice fails, for the shells that show it
 };
 
 void calculate(const Shell& s, bool forColumn) {
+  if (s.refusal != nullptr) std::printf("on purpose, no chart: %s\n", s.refusal);
   m71 host{};
   host.designTemperature = s.temperature;
   host.chartTable = 1;  // plates
@@ -85,15 +87,17 @@ void calculate(const Shell& s, bool forColumn) {
 }  // namespace
 
 void demoExternalPressure() {
-  std::printf("\nexternal pressure, cylindrical shells:\n");
   calculate({"Q345R", 1000, 10, 3000, 150}, false);
   calculate({"S30408", 600, 4, 6000, 300}, false);
   // A yield-parameter chart: the curve is the material's room-temperature yield strength.
   calculate({"Q370R", 1000, 12, 3000, 100}, false);
   // Above the creep temperature of Q245R at this thickness the chart's upper end is lowered.
-  calculate({"Q245R", 1000, 10, 3000, 450}, false);
+  calculate({"Q245R", 1000, 10, 3000, 450, "above the creep temperature of Q245R, 425 C at 10 mm"},
+            false);
   calculate({"Q245R", 1000, 10, 3000, 450}, true);
-  calculate({"Q345R", 1000, 10, 3000, 500}, false);
+  calculate({"Q345R", 1000, 10, 3000, 500,
+             "above the creep temperature of Q345R and the end of its chart"},
+            false);
   calculate({"ABC#", 800, 8, 2000, 100}, false);
-  calculate({"XYZ", 800, 8, 2000, 100}, false);
+  calculate({"XYZ", 800, 8, 2000, 100, "XYZ is in no chart table"}, false);
 }

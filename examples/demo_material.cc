@@ -1,6 +1,6 @@
 // Material look-ups on the sample tables: plates around a range bound, a two-row material, tubes
-// named with their standards, a yield strength below 20 degrees, a user material and one
-// failure with its reason text; then a test-pressure check.
+// named with their standards, a yield strength below 20 degrees, a user material and two
+// failures with their reason texts; then a test-pressure check that fails.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,7 +10,21 @@
 
 namespace {
 
-void lookUp(short type, short row, const std::string& name, float t, float thickness) {
+// The reason text, each of its lines indented under the look-up.
+void printReason(const std::string& reason) {
+  std::size_t start = 0;
+  while (start < reason.size()) {
+    std::size_t end = reason.find('\n', start);
+    if (end == std::string::npos) end = reason.size();
+    std::printf("  %s\n", reason.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+}
+
+// failure: what a look-up that fails on purpose shows.
+void lookUp(short type, short row, const std::string& name, float t, float thickness,
+            const char* failure = nullptr) {
+  if (failure != nullptr) std::printf("on purpose, a failing look-up: %s\n", failure);
   MaterialProps p;
   std::memset(&p, 0, sizeof p);
   std::string buffer = name;
@@ -22,7 +36,8 @@ void lookUp(short type, short row, const std::string& name, float t, float thick
                 p.value, p.thickMin, p.thickMax, p.modulus, p.expansion, p.kind, p.density,
                 p.source == 2 ? ", user library" : "");
   } else {
-    std::printf("\n  %s", vesdoc::testing::utf8(p.reason).c_str());
+    std::printf(", reason text:\n");
+    printReason(vesdoc::testing::utf8(p.reason));
   }
 }
 
@@ -36,12 +51,13 @@ void demoMaterial() {
   lookUp(1, 0, "S30408", 300, 10);
   lookUp(1, 1, "S30408", 300, 10);
   lookUp(2, 0, "S30408(GB12771)", 300, 10);
-  lookUp(2, 0, "S30408(GB14976)", 300, 35);
+  lookUp(2, 0, "S30408(GB14976)", 300, 35, "a tube thicker than its rows");
   lookUp(11, 0, gbk("q345r(正火)"), 0, 10);
   lookUp(1, 0, "ABC#", 200, 10);
-  lookUp(1, 0, "Q245R", 300, 120);
+  lookUp(1, 0, "Q245R", 300, 120, "a plate thicker than its rows");
 
   // The test-pressure check of a plate shell: 2 MPa, 1000 mm, 6 mm nominal, 1 mm corrosion.
+  std::printf("on purpose, a failing check: a shell too thin for its test pressure\n");
   float stress = 0, required = 0;
   char plate[] = "Q345R";
   const int tooHigh = TestCheck(2, 1000, 1, plate, 6, 1, 1, 200, &stress, &required);

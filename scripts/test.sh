@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The whole check: build and test on Linux, the same under the sanitizers, the Windows
-# cross-build with its export check and the suite under Wine, and bounded fuzz runs.
+# cross-build with its export check and the suite under Wine, and bounded fuzz runs. It first
+# installs what the machine lacks, so that a fresh machine needs no other command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+bash scripts/setup.sh
 
 step() { printf '\n==== %s\n' "$*"; }
 

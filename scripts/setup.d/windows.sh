@@ -1,10 +1,10 @@
 # Sourced by scripts/setup.sh: the Windows cross-build (the POSIX-threads variant of mingw-w64),
 # Wine with its 32-bit part, and the GBK charmap from which the Wine runs compile their Chinese
-# locale.
+# locale. It only adds to the lists; setup.sh installs them, quietly.
 for pkg in g++-mingw-w64-i686-posix wine wine32 locales; do
   have "$pkg" || need+=("$pkg")
 done
 if [[ " ${need[*]} " == *" wine32 "* ]] &&
   ! dpkg --print-foreign-architectures | grep -qx i386; then
-  dpkg --add-architecture i386
+  foreign+=(i386)
 fi
