@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/sheet.h"
 
@@ -49,13 +50,16 @@ char* GetCompanyNameE() {
 
 int GetEditionNo() { return kEditionNo; }
 
-void FillCover(const char*, int format) {
+bool FillCover(const char*, int format) {
   bool chinese = format == kFormatChineseFormal || format == kFormatChineseConcise;
   std::string name = chinese ? GetCompanyName() : GetCompanyNameE();
-  platform::TextOutput out(kCoverData);
-  out << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
-  out << "3 " << name << '\n';
-  out.close();
+  // Written beside the old cover data and put in its place whole, so a report never shows a
+  // cover cut short.
+  platform::Replacement out(kCoverData);
+  if (!out.is_open()) return false;
+  out.out() << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
+  out.out() << "3 " << name << '\n';
+  return out.commit();
 }
 
 }  // namespace vesdoc::report

@@ -25,8 +25,9 @@ int GetEditionNo();
 
 // Writes the cover data "../tem/cover.dat": "0 xcover.rtf" for the English format (2), else
 // "0 cover.rtf"; then "3 " and the company name, Chinese for formats 1 and 3, else English.
-// data is not used. Nothing is reported when the file cannot be written.
-void FillCover(const char* data, int format);
+// data is not used. The file is replaced whole or not at all: false, the old cover data as it
+// was, when it cannot be written whole or put in place. Shows no message.
+bool FillCover(const char* data, int format);
 
 }  // namespace vesdoc::report
 
