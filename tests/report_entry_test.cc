@@ -418,24 +418,35 @@ TEST_F(ReportEntryFailureTest, FolderInTheResultFilesPlaceCountsAsMissing) {
   }
 }
 
-// An equipment list or componen.txt that gives a read error would leave files out of the
-// report without a word: the call stops with the read message, the print list deleted.
-TEST_F(ReportEntryFailureTest, ListWithAReadErrorStopsTheReport) {
+// A read error before the print list is written: on the equipment list or componen.txt it would
+// leave files out of the report without a word, on the company names it would give a cover
+// without the company. The call stops with the read message; no print list, no cover data.
+TEST_F(ReportEntryFailureTest, ReadErrorBeforeThePrintListStopsTheReport) {
+  const std::string company = "c:\\suite\\dot\\company.txt";
   struct Case {
     Entry entry;
-    int read;  // suffix1.txt is read before the equipment list
-    std::string list;
-  } cases[] = {{Entry::kEquipment, 2, "C:\\SUITE\\WORK\\V1.e01"},
-               {Entry::kComponent, 1, "../dot/componen.txt"}};
+    int read;  // the suffix list is read first, then the list to its end (data, then the end)
+    std::string file;
+  } cases[] = {
+      {Entry::kEquipment, 2, "C:\\SUITE\\WORK\\V1.e01"},
+      {Entry::kComponent, 1, "../dot/componen.txt"},
+      {Entry::kResult, 2, company},
+      {Entry::kEquipment, 4, company},
+      {Entry::kComponent, 3, company},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.list);
+    SCOPED_TRACE(std::string(entryName(c.entry)) + ": " + c.file);
     inst.write("WORK/V1.m01", zhResult);
     inst.write("WORK/V1.x01", enCompanion);
     inst.write("dot/print.ctr", "previous report");
-    run(c.entry, "choice2 cover ok", {FileOp::kRead, c.read});
+    run(c.entry, "cover ok", {FileOp::kRead, c.read});  // the Chinese name loads every time
     EXPECT_EQ(fake.faultsHit, 1);
-    expectStoppedWith(cannotRead(c.list));
-    EXPECT_FALSE(inst.exists("dot/print.ctr"));
+    expectStoppedWith(cannotRead(c.file));
+    if (c.entry == Entry::kResult) {
+      EXPECT_EQ(inst.read("dot/print.ctr"), "previous report");
+    } else {
+      EXPECT_FALSE(inst.exists("dot/print.ctr"));
+    }
     EXPECT_FALSE(inst.exists("tem/cover.dat"));
     EXPECT_EQ(inst.read("WORK/V1.m01"), zhResult);
   }

@@ -135,9 +135,11 @@ bool convertToFormat(const std::string& file, int format, long code) {
 // be written.
 bool writePrintList(bool cover, const char* data, int format, const std::vector<std::string>& names,
                     bool endLast) {
-  if (cover && !FillCover(data, format)) {
-    showCannotWrite(kCoverData);
-    return false;
+  if (cover) {
+    const CoverResult written = FillCover(data, format);
+    if (written == CoverResult::kNameUnreadable) showCannotRead(companyFileName());
+    if (written == CoverResult::kNotWritten) showCannotWrite(kCoverData);
+    if (written != CoverResult::kWritten) return false;
   }
   platform::Replacement out(kPrintList);
   if (cover) out.out() << kCoverData << '\n';
