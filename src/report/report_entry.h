@@ -13,10 +13,11 @@
 // - the cover data and the print list are each put in place whole or not at all; when one
 //   cannot be, the builder's message for a file it cannot write names it and the call ends
 //   there: nothing is converted, built or handed off;
-// - an equipment list or componen.txt that gives a read error, a companion that gives one, and
-//   a conversion or swap that fails end the call with a message (cannot read, cannot write, or
+// - a read error on an equipment list, componen.txt, the company names or a companion, and a
+//   conversion or swap that fails, end the call with a message (cannot read, cannot write, or
 //   cannot convert the result data file) before the build: files converted before stay so, and
-//   the file that failed keeps its state from before the failed step.
+//   the file that failed keeps its state from before the failed step. The print list that
+//   WriteResultForEquipment and WriteResultForComponent delete first stays deleted.
 #ifndef VESDOC_REPORT_REPORT_ENTRY_H_
 #define VESDOC_REPORT_REPORT_ENTRY_H_
 
