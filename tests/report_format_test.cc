@@ -157,6 +157,32 @@ TEST_F(CoverPageTest, NamesAreCutToNinetyNineBytesOnACharacterBoundary) {
   EXPECT_EQ(std::string(::GetCompanyNameE()), std::string(99, 'e'));
 }
 
+// A read error on the company names keeps the names of the last load and the cover data as it
+// was, whichever name the format takes.
+TEST_F(CoverPageTest, ReadErrorOnTheNamesKeepsThemAndTheCoverData) {
+  struct Case {
+    int format;
+    std::string chineseBefore;  // an empty Chinese name makes the English name load too
+  } cases[] = {{1, "甲"}, {3, "甲"}, {2, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    setCompany(c.chineseBefore, "First");
+    const char* chinese = ::GetCompanyName();
+    const char* english = ::GetCompanyNameE();
+    setCompany("乙", "Second");
+    inst.write("tem/cover.dat", "0 cover.rtf\r\n3 old\r\n");
+    fake.faultsHit = 0;
+    fake.faults = {FileOp::kRead, fake.fileOps[static_cast<std::size_t>(FileOp::kRead)] + 1};
+    char data[] = "C:\\W\\V1.DAT";
+    ::FillCover(data, c.format);
+    fake.faults = {};
+    EXPECT_EQ(fake.faultsHit, 1);
+    EXPECT_EQ(inst.read("tem/cover.dat"), "0 cover.rtf\r\n3 old\r\n");
+    EXPECT_EQ(std::string(chinese), gbk(c.chineseBefore));
+    EXPECT_EQ(std::string(english), "First");
+  }
+}
+
 TEST_F(CoverPageTest, EditionNumber) { EXPECT_EQ(::GetEditionNo(), 2024); }
 
 }  // namespace

@@ -164,6 +164,36 @@ TEST_F(WordExecTest, MacroSequenceBySeparatorRule) {
   }
 }
 
+// A read error on print1.ctr would leave documents out of the report without a word: the
+// sequence stops there with the read message, after the commands for the lines read before it.
+TEST_F(WordExecTest, ReadErrorOnTheDocumentListStopsTheSequence) {
+  writeReport(3);
+  run(1);  // a clean call, to count the reads: print1.ctr's data, then its end, come last
+  const int reads = fake.fileOps[static_cast<std::size_t>(FileOp::kRead)];
+  const Commands all = {openDoc(1),   kSavedAs,          "[EndOfDocument]", kPageBreak,
+                        insertDoc(2), "[EndOfDocument]", kPageBreak,        insertDoc(3)};
+  struct Case {
+    int fromEnd;
+    Commands expected;
+  } cases[] = {{1, {}}, {0, all}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromEnd);
+    fake.ddeCommands.clear();
+    fake.messages.clear();
+    fake.fileOps = {};
+    fake.faultsHit = 0;
+    fake.faults = {FileOp::kRead, reads - c.fromEnd};
+    run(1);
+    fake.faults = {};
+    EXPECT_EQ(fake.faultsHit, 1);
+    EXPECT_EQ(fake.ddeCommands, c.expected);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, gbk("无法读取文件: ..\\dot\\print1.ctr,\n"
+                                         "请检查该文件是否完好，或是否被其他程序占用。"));
+    EXPECT_EQ(fake.messages[0].kind, platform::MessageKind::kError);
+  }
+}
+
 TEST_F(WordExecTest, ExistingReportIsNotOverwritten) {
   inst.write("Work/tank.rtf", "the user's earlier report");
   writeReport(1);

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/sheet.h"
 
@@ -21,21 +22,27 @@ void storeName(const std::string& line, char* buf) {
   buf[n] = '\0';
 }
 
-void loadCompanyNames() {
-  char root[kCompanyBufferSize];
-  readProfileKey(kInstallRootKey, root, sizeof root);
-  std::string path = std::string(root) + kCompanyFile;
-  platform::TextInput in(path.c_str());
+// False, both names as they were, when the file gives a read error: a cut name is no name.
+bool loadCompanyNames() {
+  platform::TextInput in(companyFileName().c_str());
   std::string chinese, english;
   if (in.is_open()) {
     std::getline(in, chinese);
     std::getline(in, english);
+    if (in.failed()) return false;
   }
   storeName(chinese, g_companyName);
   storeName(english, g_companyNameE);
+  return true;
 }
 
 }  // namespace
+
+std::string companyFileName() {
+  char root[kCompanyBufferSize];
+  readProfileKey(kInstallRootKey, root, sizeof root);
+  return std::string(root) + kCompanyFile;
+}
 
 char* GetCompanyName() {
   loadCompanyNames();
@@ -49,13 +56,20 @@ char* GetCompanyNameE() {
 
 int GetEditionNo() { return kEditionNo; }
 
-void FillCover(const char*, int format) {
-  bool chinese = format == kFormatChineseFormal || format == kFormatChineseConcise;
-  std::string name = chinese ? GetCompanyName() : GetCompanyNameE();
-  platform::TextOutput out(kCoverData);
-  out << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
-  out << "3 " << name << '\n';
-  out.close();
+CoverResult FillCover(const char*, int format) {
+  const bool chinese = format == kFormatChineseFormal || format == kFormatChineseConcise;
+  // The names load as GetCompanyName and GetCompanyNameE load them.
+  if ((chinese || g_companyName[0] == '\0') && !loadCompanyNames()) {
+    return CoverResult::kNameUnreadable;
+  }
+  const std::string name = chinese ? g_companyName : g_companyNameE;
+  // Written beside the old cover data and put in its place whole, so a report never shows a
+  // cover cut short.
+  platform::Replacement out(kCoverData);
+  if (!out.is_open()) return CoverResult::kNotWritten;
+  out.out() << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
+  out.out() << "3 " << name << '\n';
+  return out.commit() ? CoverResult::kWritten : CoverResult::kNotWritten;
 }
 
 }  // namespace vesdoc::report

@@ -3,11 +3,13 @@
 // The company names are a setting of the installation: the text file "company.txt" in the
 // installation root's dot folder (the root from the profile key NewPath), its first line the
 // Chinese name and its second the English one, each used up to 99 bytes (cut before a
-// double-byte character that would not fit whole). A missing file or line gives the empty name.
+// double-byte character that would not fit whole). A missing file or line gives the empty name;
+// a read error keeps the names of the last load.
 #ifndef VESDOC_REPORT_COVER_PAGE_H_
 #define VESDOC_REPORT_COVER_PAGE_H_
 
 #include <cstddef>
+#include <string>
 
 namespace vesdoc::report {
 
@@ -23,10 +25,19 @@ char* GetCompanyName();
 char* GetCompanyNameE();
 int GetEditionNo();
 
+enum class CoverResult {
+  kWritten,
+  kNameUnreadable,  // the company names' file gives a read error: the cover data as it was
+  kNotWritten,      // the cover data cannot be written whole or put in place: as it was
+};
+
 // Writes the cover data "../tem/cover.dat": "0 xcover.rtf" for the English format (2), else
 // "0 cover.rtf"; then "3 " and the company name, Chinese for formats 1 and 3, else English.
-// data is not used. Nothing is reported when the file cannot be written.
-void FillCover(const char* data, int format);
+// data is not used. The file is replaced whole or not at all. Shows no message.
+CoverResult FillCover(const char* data, int format);
+
+// The company names' file as FillCover reads it (root from NewPath, then kCompanyFile).
+std::string companyFileName();
 
 }  // namespace vesdoc::report
 

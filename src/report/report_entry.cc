@@ -1,11 +1,14 @@
 #include "report/report_entry.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/companion_swap.h"
 #include "report/cover_page.h"
+#include "report/file_messages.h"
 #include "report/installation.h"
 #include "report/language_conversion.h"
 #include "report/result_line.h"
@@ -34,37 +37,121 @@ void reportMissingResultFile() {
                                       platform::MessageOwner::kActiveWindow);
 }
 
-bool exists(const std::string& name, platform::FileKind kind = platform::FileKind::kAny) {
-  return platform::Current()->Exists(name.c_str(), kind);
+// A file to read lines from: an existing file that is not a directory.
+bool isFile(const std::string& name) {
+  return platform::Current()->Exists(name.c_str(), platform::FileKind::kRegular);
 }
 
-// The companion's first word as a number; 0 without a companion or a word.
-long languageCode(const std::string& file) {
-  std::string companion = companionFileName(file);
-  if (companion.empty()) return 0;
+// The first lines of a list file (all of them up to kListLinesUsed). A missing list has none;
+// false after the message when the list cannot be read whole up to there, since a list cut
+// short would leave files out of the report without a word.
+bool readList(const char* list, std::vector<std::string>* lines) {
+  platform::TextInput in(list);
+  std::string line;
+  while (lines->size() < kListLinesUsed && std::getline(in, line)) lines->push_back(line);
+  if (in.failed()) {
+    showCannotRead(list);
+    return false;
+  }
+  return true;
+}
+
+// The companion's first word as a number into *code: 0 without a companion or a word. False
+// after the message when the companion cannot be read: taking it for none would build the
+// report in the wrong language.
+bool readLanguageCode(const std::string& file, long* code) {
+  *code = 0;
+  const std::string companion = companionFileName(file);
+  if (companion.empty()) return true;
   platform::TextInput in(companion.c_str());
   std::string word;
-  return in >> word ? numberFieldValue(word) : 0;
+  if (in >> word) {
+    *code = numberFieldValue(word);
+  } else if (in.failed()) {
+    showCannotRead(companion);
+    return false;
+  }
+  return true;
+}
+
+bool conversionFailed(const std::string& file, RewriteResult result) {
+  switch (result) {
+    case RewriteResult::kUnreadable:
+      showCannotRead(file);
+      break;
+    case RewriteResult::kNoScratch:
+      showCannotWrite(file);
+      break;
+    case RewriteResult::kLineTooLong:
+      showCannotConvert(file);
+      break;
+    case RewriteResult::kRewritten:
+    case RewriteResult::kNotInstalled:  // LocateExe has ended the process
+      break;
+  }
+  return false;
+}
+
+bool swapFailed(const std::string& file, SwapResult result) {
+  switch (result) {
+    case SwapResult::kNoScratch:
+      showCannotWrite(file);
+      break;
+    case SwapResult::kNotWritten:
+      showCannotWrite(companionFileName(file));
+      break;
+    case SwapResult::kUnreadable:  // the file or its companion
+    case SwapResult::kSlotNotFound:
+    case SwapResult::kLineTooLong:
+      showCannotConvert(file);
+      break;
+    case SwapResult::kSwapped:
+    case SwapResult::kNoCompanionName:
+      break;
+  }
+  return false;
 }
 
 // Converts file to the format's language; then swaps the companion's texts in when they are
-// in that language.
-void convertToFormat(const std::string& file, int format, long code) {
-  if (format == kFormatEnglish) {
-    ToEnglishRtf(file.c_str());
-  } else {
-    ToChineseRtf(file.c_str());
-  }
+// in that language. False after a message when either step failed: the report would show the
+// file half in one language and half in the other, so it is not built. Each step leaves its
+// files whole, as they were before it.
+bool convertToFormat(const std::string& file, int format, long code) {
+  const RewriteResult converted =
+      format == kFormatEnglish ? ToEnglishRtf(file.c_str()) : ToChineseRtf(file.c_str());
+  if (converted != RewriteResult::kRewritten) return conversionFailed(file, converted);
   if (code == format || (format == kFormatChineseConcise && code == kChineseTexts)) {
-    ModifyDataFile(file.c_str());
+    const SwapResult swapped = ModifyDataFile(file.c_str());
+    if (swapped != SwapResult::kSwapped && swapped != SwapResult::kNoCompanionName) {
+      return swapFailed(file, swapped);
+    }
   }
+  return true;
 }
 
-// Starts the print list: the cover data first when a cover page is wanted.
-void beginPrintList(platform::TextOutput& out, bool cover, const char* data, int format) {
-  if (!cover) return;
-  FillCover(data, format);
-  out << kCoverData << '\n';
+// Writes the cover data when a cover page is wanted, then the print list: the cover data's
+// line, then names, each followed by a newline unless endLast is false for the last one. Each
+// file is put in place whole or not at all; false after the message for the one that could not
+// be written.
+bool writePrintList(bool cover, const char* data, int format, const std::vector<std::string>& names,
+                    bool endLast) {
+  if (cover) {
+    const CoverResult written = FillCover(data, format);
+    if (written == CoverResult::kNameUnreadable) showCannotRead(companyFileName());
+    if (written == CoverResult::kNotWritten) showCannotWrite(kCoverData);
+    if (written != CoverResult::kWritten) return false;
+  }
+  platform::Replacement out(kPrintList);
+  if (cover) out.out() << kCoverData << '\n';
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    out.out() << names[i];
+    if (endLast || i + 1 < names.size()) out.out() << '\n';
+  }
+  if (!out.commit()) {
+    showCannotWrite(kPrintList);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -75,18 +162,15 @@ void WriteResult(int index, const char* data) {
   if (format == kFormatCancelled) return;
   std::string suffix;
   std::string file = stemOf(data) + ".";
-  if (!readSuffix(kSuffixList, index, &suffix) || !exists(file + suffix)) {
+  if (!readSuffix(kSuffixList, index, &suffix) || !isFile(file + suffix)) {
     reportMissingResultFile();
     return;
   }
   file += suffix;
-  {
-    platform::TextOutput out(kPrintList);
-    beginPrintList(out, cover, data, format);
-    out << file;
-  }
-  long code = languageCode(file);
-  if (code > 0) convertToFormat(file, format, code);
+  if (!writePrintList(cover, data, format, {file}, false)) return;
+  long code = 0;
+  if (!readLanguageCode(file, &code)) return;
+  if (code > 0 && !convertToFormat(file, format, code)) return;
   WordExec(format, data);
 }
 
@@ -98,19 +182,17 @@ void WriteResultForEquipment(int index, const char* data) {
   bool listed = readSuffix(kEquipmentSuffixList, index, &suffix);
   std::string listFile = stemOf(data) + "." + suffix;
   platform::Current()->RemoveFile(kPrintList);
-  if (!listed || !exists(listFile)) {
+  if (!listed || !isFile(listFile)) {
     reportMissingResultFile();
     return;
   }
-  {
-    platform::TextInput in(listFile.c_str());
-    platform::TextOutput out(kPrintList);
-    beginPrintList(out, cover, data, format);
-    std::string line;
-    for (std::size_t n = 0; n < kListLinesUsed && std::getline(in, line); ++n) {
-      out << line << '\n';
-      if (exists(line)) convertToFormat(line, format, languageCode(line));
-    }
+  std::vector<std::string> files;
+  if (!readList(listFile.c_str(), &files)) return;
+  if (!writePrintList(cover, data, format, files, true)) return;
+  for (const std::string& file : files) {
+    if (!isFile(file)) continue;  // left for the builder to report
+    long code = 0;
+    if (!readLanguageCode(file, &code) || !convertToFormat(file, format, code)) return;
   }
   WordExec(format, data);
 }
@@ -121,18 +203,20 @@ void WriteResultForComponent(const char* data) {
   if (format == kFormatCancelled) return;
   std::string stem = stemOf(data);
   platform::Current()->RemoveFile(kPrintList);
-  {
-    platform::TextOutput out(kPrintList);
-    beginPrintList(out, cover, data, format);
-    platform::TextInput in(kComponentSuffixList);
-    std::string line;
-    for (std::size_t n = 0; n < kListLinesUsed && std::getline(in, line); ++n) {
-      std::string file = stem + "." + line;
-      if (!exists(file, platform::FileKind::kOrdinary)) continue;
-      out << file << '\n';
-      long code = languageCode(file);
-      if (code > 0) convertToFormat(file, format, code);
+  std::vector<std::string> suffixes;
+  if (!readList(kComponentSuffixList, &suffixes)) return;
+  std::vector<std::string> files;
+  for (const std::string& suffix : suffixes) {
+    std::string file = stem + "." + suffix;
+    if (platform::Current()->Exists(file.c_str(), platform::FileKind::kOrdinary)) {
+      files.push_back(std::move(file));
     }
+  }
+  if (!writePrintList(cover, data, format, files, true)) return;
+  for (const std::string& file : files) {
+    long code = 0;
+    if (!readLanguageCode(file, &code)) return;
+    if (code > 0 && !convertToFormat(file, format, code)) return;
   }
   WordExec(format, data);
 }

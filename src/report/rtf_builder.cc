@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
+#include "report/file_messages.h"
 #include "report/result_line.h"
 #include "report/texts.h"
 
@@ -51,14 +52,12 @@ void showError(const std::string& text, platform::MessageOwner owner) {
 }
 
 int cannotWrite(const std::string& name) {
-  showError(std::string(text::kCannotWritePrefix) + name + text::kCannotWriteEnding,
-            platform::MessageOwner::kActiveWindow);
+  showCannotWrite(name);
   return 1;
 }
 
 int cannotRead(const std::string& name) {
-  showError(std::string(text::kCannotReadPrefix) + name + text::kCannotReadEnding,
-            platform::MessageOwner::kActiveWindow);
+  showCannotRead(name);
   return 1;
 }
 

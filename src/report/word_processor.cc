@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
+#include "report/file_messages.h"
 #include "report/installation.h"
 #include "report/rtf_builder.h"
 #include "report/texts.h"
@@ -124,6 +125,8 @@ void WordExec(int format, const char* dataFileName) {
     }
     p->DdeExecute(c, withName("[InsertFile .Name = ", document).c_str());
   }
+  // The word processor holds part of the report: say so rather than let it pass for whole.
+  if (list.failed()) return showCannotRead(kDocumentListPath);
   p->DdeExecute(c, "[StartOfDocument]");
   p->DdeExecute(c, "[ViewPage]");
 }

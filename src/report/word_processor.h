@@ -12,7 +12,9 @@
 //
 // The report is saved as the stem of the data file name + ".rtf"; when that file exists, as
 // <root>\tem\<0..9999>.rtf instead. A refused FileOpen or [EndOfDocument] stops the sequence
-// with a message; refusals of the other commands go unnoticed.
+// with a message; refusals of the other commands go unnoticed. A read error on print1.ctr
+// stops it too, after the documents read before it, with the builder's message for a file it
+// cannot read ("无法读取文件: ..\dot\print1.ctr, ..."): the report would otherwise look whole.
 //
 // Where texts run beyond the sizes the hosts were built for (a print.ctr word of 93 characters,
 // print1.ctr lines, document paths and the report name of 99, the Docpush command line of
