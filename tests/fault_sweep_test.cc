@@ -111,7 +111,7 @@ constexpr char kEntryPointFaults[] =
 
 // mergefile's inputs A.txt and B.txt, and an output C.txt that it replaces.
 void mergeInputs(const Installation& inst) {
-  inst.write("WORK/A.txt", storedLines({"a1", "a2"}));
+  inst.write("WORK/A.txt", storedLines({"a1", "a2", "a3"}));
   inst.write("WORK/B.txt", "b1\r\nb2");
   inst.write("WORK/C.txt", storedLines({"old"}));
 }
@@ -176,7 +176,8 @@ const Road kRoads[] = {
     {"cpf",
      [](const Installation& inst) {
        inst.write("WORK/T.txt", "t1\r\nt2 no line end");
-       inst.write("WORK/S.txt", storedLines({"s1", "s2"}));
+       // More than one block: a read error part way must not append part of it.
+       inst.write("WORK/S.txt", longEnglishResult());
      },
      [](FakePlatform&) {
        return SweepRoad{"cpf", [] {

@@ -153,8 +153,8 @@ class Judge {
     return false;
   }
 
-  // The group stands as at one milestone; one whose kill-only members are as after while
-  // another member is not only a kill may leave.
+  // The group stands as at one milestone. One at which some members are as after and others
+  // not only a kill may leave, and only with the kill-only members as after.
   void checkTogether(const std::string& point, bool killed, const FileTree& now,
                      SweepResult& result) const {
     if (road_.together.empty()) return;
@@ -166,23 +166,24 @@ class Judge {
       }
       atOne = atOne || same;
     }
-    bool killOnlyAfter = false, otherNotAfter = false;
+    bool someAfter = false, someNot = false, afterBeyondKillOnly = false;
     for (const std::string& member : road_.together) {
       const std::string path = root_ + "/" + member;
+      if (bytes(before(), path) == bytes(after(), path)) continue;
       const bool isAfter = bytes(now, path) == bytes(after(), path);
       bool killOnly = false;
       for (const std::string& k : road_.killMayLeaveAfter) killOnly = killOnly || k == member;
-      if (killOnly && isAfter && bytes(before(), path) != bytes(after(), path)) {
-        killOnlyAfter = true;
-      }
-      if (!killOnly && !isAfter) otherNotAfter = true;
+      someAfter = someAfter || isAfter;
+      someNot = someNot || !isAfter;
+      afterBeyondKillOnly = afterBeyondKillOnly || (isAfter && !killOnly);
     }
     std::string names;
     for (const std::string& m : road_.together) names += " " + m;
     if (!atOne) {
       result.problems.push_back(point + ": files that change together are mixed:" + names);
-    } else if (!killed && killOnlyAfter && otherNotAfter) {
-      result.problems.push_back(point + ": files that change together are half changed:" + names);
+    } else if (someAfter && someNot && (!killed || afterBeyondKillOnly)) {
+      result.problems.push_back(point + ": files that change together are half changed:" +
+                                names);
     }
   }
 
