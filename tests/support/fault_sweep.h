@@ -12,8 +12,8 @@
 //
 // Rules that every road shares:
 // - files that a road builds anew on every call (its "built" files: print lists, slot files,
-//   built documents) may hold anything after a failure the call reports; a call that reports
-//   success must leave them, like every file, as after;
+//   built documents) may hold anything after a kill or a failure that the call reports; a call
+//   that reports success must leave them, like every file, as after;
 // - temporary files of the replacement (see platform::Replacement::IsTemporaryName) are strays
 //   unless the process was killed or the failing operation was a removal;
 // - a removal that the system refuses leaves that file: under a failing removal, a file that
