@@ -212,6 +212,16 @@ TEST_F(RtfBuilderTest, MissingPrintListBuildsNothing) {
   EXPECT_TRUE(fake.messages.empty());
 }
 
+TEST_F(RtfBuilderTest, PrintListThatCannotBeOpenedIsNoMissingOne) {
+  inst.makeDirectory("dot/print.ctr");
+  inst.write("dot/print0.ctr", "old");
+  EXPECT_EQ(dottortf(1), 1);
+  expectError(
+      gbk("无法读取文件: ..\\dot\\print.ctr,\n请检查该文件是否完好，或是否被其他程序占用。"),
+      platform::MessageOwner::kActiveWindow);
+  EXPECT_EQ(inst.read("dot/print0.ctr"), "old");
+}
+
 TEST_F(RtfBuilderTest, MissingResultDataFile) {
   const std::string missing = gbk("没有找到计算结果数据文件。\n（可能原因：还没有进行计算。）");
   struct Case {

@@ -11,6 +11,7 @@
 #include "material/texts.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "vesdoc/vesdoc.h"
 
@@ -201,12 +202,13 @@ char* chooseForHost(char* materialName, short language, char* captionA, char* ca
   captionB[0] = '\0';
   gTemperatureExceeded = 0;
   run();
-  platform::TextOutput out(kChartMessageFile);
-  if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out, materialName, language);
+  // The host reads the file after the call: it is replaced whole, never left half written.
+  platform::Replacement out(kChartMessageFile);
+  if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out.out(), materialName, language);
   // Written back only where the choice changed it: a caller's unchanged name may be read-only.
   if (passed != materialName) std::memcpy(materialName, passed.c_str(), passed.size() + 1);
   copyCut(gSavedName, kSavedNameBytes, passed);
-  out.close();
+  out.commit();
   return gChartPath;
 }
 

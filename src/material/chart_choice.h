@@ -53,8 +53,9 @@ float creepTemperature(const char* materialName, int chartTable, float thickness
 // The member functions m71::mat and m71::matForColumn, with the host's object first. Both empty
 // captionA and captionB, run the choice with the object's design temperature and chart table
 // (mat also with its thickness and noCreepCap), empty the chart message file and write one
-// reason line there when there is no chart, give the caller's name back in materialName, keep
-// it as savedMaterialName() and return chartPathBuffer(). reserved is not read.
+// reason line there when there is no chart (the file replaced whole; a failure leaves it as it
+// was), give the caller's name back in materialName, keep it as savedMaterialName() and return
+// chartPathBuffer(). reserved is not read.
 char* mat(m71& self, char* materialName, char* reserved, short captionSelect, short language,
           char* captionA, char* captionB);
 char* matForColumn(m71& self, char* materialName, char* reserved, short captionSelect,

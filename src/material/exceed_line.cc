@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/replacement.h"
 #include "platform/text_file.h"
 
 namespace vesdoc::material {
@@ -26,10 +27,12 @@ std::string formatFloat(float v) {
 }
 
 void appendExceedLine(const char* opening, float curveValue, float topValue, const char* closing) {
-  platform::TextOutput out(kChartMessageFile, true);
-  if (!out.is_open()) return;
-  out << opening << formatFloat(curveValue) << '>' << formatFloat(topValue) << closing << '\n';
-  out.close();
+  // The old lines and the new one replace the file, so a failed write never leaves half a line.
+  platform::Replacement out(kChartMessageFile);
+  if (!out.is_open() || !platform::copyBytes(kChartMessageFile, out.out(), true)) return;
+  out.out() << opening << formatFloat(curveValue) << '>' << formatFloat(topValue) << closing
+            << '\n';
+  out.commit();
 }
 
 }  // namespace vesdoc::material

@@ -15,7 +15,8 @@ inline constexpr char kChartMessageFile[] = "../tem/m71";
 std::string formatFloat(float v);
 
 // Appends opening, curveValue, ">", topValue, closing and a newline (CR LF) to the chart message
-// file, created when missing. A file that cannot be opened loses the line without notice.
+// file, created when missing. The file is replaced by its old bytes and the line: a failure
+// loses the line without notice and leaves the file as it was.
 void appendExceedLine(const char* opening, float curveValue, float topValue, const char* closing);
 
 }  // namespace vesdoc::material

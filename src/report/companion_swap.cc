@@ -203,7 +203,9 @@ SwapResult ModifyDataFile(const char* file) {
 
   // Both are whole on disk; the two renames follow each other at once. The result data file
   // goes first (the report is built from it), its old file kept until the companion is in
-  // place, so that a companion that cannot be put in place takes the swap back.
+  // place, so that a companion that cannot be put in place takes the swap back. A kill between
+  // the two leaves the result data file swapped and the companion old, with the new companion
+  // and the old result data file whole beside them (README, what it does not do).
   platform::Platform* p = platform::Current();
   const std::string backup = platform::Replacement::FreeNameBeside(file);
   if (!resultOut->commit(backup.empty() ? nullptr : backup.c_str())) return SwapResult::kNoScratch;

@@ -104,6 +104,11 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
 
 int splitPrintList() {
   platform::TextInput printList(kPrintListPath);
+  // Only a missing print list has no lines: one that cannot be opened is not empty.
+  if (!printList.is_open() &&
+      platform::Current()->Exists(kPrintListPath, platform::FileKind::kAny)) {
+    return cannotRead(kPrintListPath);
+  }
   platform::TextOutput slotFileList(kSlotFileListPath);
   if (!slotFileList.is_open()) return cannotWrite(kSlotFileListPath);
   int document = 1;
@@ -124,10 +129,11 @@ int splitPrintList() {
   return 0;
 }
 
-// False on a read error of the slot file.
+// False when the slot file cannot be opened or read.
 bool fillSlots(const char* slotFileName) {
   std::memset(g_slots.length, 0, sizeof g_slots.length);
   platform::TextInput in(slotFileName);
+  if (!in.is_open()) return false;  // just written: it is there
   std::string line;
   while (readBoundedLine(in, line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
     const ResultLine split = splitAtFirstBlank(line);
@@ -308,6 +314,7 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
 
 int buildDocuments(int format) {
   platform::TextInput slotFileList(kSlotFileListPath);
+  if (!slotFileList.is_open()) return cannotRead(kSlotFileListPath);  // just written
   platform::TextOutput documentList(kDocumentListPath);
   if (!documentList.is_open()) return cannotWrite(kDocumentListPath);
   std::string slotFileName;

@@ -21,6 +21,11 @@
 //   + the file's name as the library writes it + ",\n请检查该文件所在的目录是否存在。" (title
 //   "错误信息", error icon, owner the active window) and result 1; every file opened so far is
 //   closed and nothing further is built.
+// - print.ctr that is there but cannot be opened, or any input that cannot be read whole (the
+//   print list, a listed file, print0.ctr, a slot file, a template) gives an error message box
+//   "无法读取文件: " + the file's name + ",\n请检查该文件是否完好，或是否被其他程序占用。" (title
+//   "错误信息", error icon, owner the active window) and result 1, never a document cut short; a
+//   listed file that cannot be opened gives the message of a missing result data file.
 // - A template path of more than kTemplatePathLimit characters is not opened: an error message
 //   box "模板文件: " + the path + "路径太长,\n模板文件的路径不能超过229个字符。" (title "错误信息",
 //   error icon, no owner, as for a missing template) and result 1; as for a missing template,

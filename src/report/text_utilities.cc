@@ -54,15 +54,12 @@ char* getdirectory(char* buf) {
 
 namespace {
 
-// Copies the lines of the input at path into out. An input that cannot be opened gives no
-// lines, unless it is the output itself: then the merge must not replace it. False when the
-// output must stay as it is.
-bool mergeInput(const char* path, const char* output, std::ostream& out) {
+// Copies the lines of the input at path into out; a missing input gives none. False when the
+// output must stay as it is: an input that is there but cannot be read whole (locked, a read
+// error) would lose its lines, or, when it is the output, the output itself.
+bool mergeInput(const char* path, std::ostream& out) {
   platform::TextInput in(path);
-  if (!in.is_open()) {
-    platform::Platform* p = platform::Current();
-    return !(std::strcmp(path, output) == 0 || p->SameFile(path, output));
-  }
+  if (!in.is_open()) return !platform::Current()->Exists(path, platform::FileKind::kAny);
   return platform::copyLines(in, out, kMergeLineMax) && !in.failed();
 }
 
@@ -73,7 +70,7 @@ int mergefile(const char* first, const char* second, const char* output) {
   // read whole and it was written whole: the output may be one of the inputs.
   platform::Replacement out(output);
   if (!out.is_open()) return 0;
-  if (!mergeInput(first, output, out.out()) || !mergeInput(second, output, out.out())) return 0;
+  if (!mergeInput(first, out.out()) || !mergeInput(second, out.out())) return 0;
   out.commit();
   return 0;
 }

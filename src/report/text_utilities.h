@@ -25,9 +25,9 @@ inline constexpr char kPreviewProgram[] = "..\\bin\\preview.exe";
 char* getdirectory(char* buf);
 
 // Writes the lines of first, then those of second, into output (which may be either input),
-// through the scratch file "../tem/merge", which is gone afterwards. A missing input adds no
-// lines. When the scratch file cannot be created or written, output is left untouched.
-// Always 0.
+// through a new file beside output that replaces it at the end. A missing input adds no lines.
+// An input that is there but cannot be read whole, or a new file that cannot be written whole,
+// leaves output untouched. Always 0.
 int mergefile(const char* first, const char* second, const char* output);
 
 // Appends the lines of source to target (created when missing). When both names reach the same

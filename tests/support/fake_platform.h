@@ -58,7 +58,9 @@ class FakePlatform : public platform::Forwarding {
   // Files: every operation is counted in fileOps; the one that the plan names fails.
   platform::FilePtr OpenFile(const char* path, platform::OpenMode mode) override;
   bool RenameOver(const char* from, const char* to, const char* backup = nullptr) override {
-    return !faultHere(FileOp::kRename) && Forwarding::RenameOver(from, to, backup);
+    if (faultHere(FileOp::kRename) || !Forwarding::RenameOver(from, to, backup)) return false;
+    if (afterRename) afterRename();
+    return true;
   }
   bool RemoveFile(const char* path) override {
     return !faultHere(FileOp::kRemove) && Forwarding::RemoveFile(path);
@@ -77,6 +79,8 @@ class FakePlatform : public platform::Forwarding {
   bool refuseNewFiles = false;
   std::array<int, kFileOpKinds> fileOps{};
   int faultsHit = 0;
+  // Runs after each rename that succeeded (a fault sweep pictures the files there).
+  std::function<void()> afterRename;
 
   void ShowMessageBox(const char* text, const char* title, platform::MessageKind kind,
                       platform::MessageOwner owner) override {
