@@ -103,12 +103,6 @@ SweepRoad entryRoad(FakePlatform& fake, const char* name, const char* actions,
                    {result}};
 }
 
-constexpr char kEntryPointFaults[] =
-    "the report entry points go on after a conversion or a swap that failed (the report is "
-    "built from a file in the other language), take a companion, an equipment list or "
-    "componen.txt that cannot be read for none, and hand off a report whose print list or "
-    "cover.dat was not written whole";
-
 // mergefile's inputs A.txt and B.txt, and an output C.txt that it replaces.
 void mergeInputs(const Installation& inst) {
   inst.write("WORK/A.txt", storedLines({"a1", "a2", "a3"}));
@@ -281,23 +275,6 @@ const Road kRoads[] = {
      }},
 };
 
-// Faults that a sweep finds in code that is still to be mended. A test of such a road is skipped
-// with what its sweep finds, and fails once the sweep finds nothing: then its entry goes.
-struct OpenFault {
-  const char* road;
-  bool kill;
-  const char* what;
-};
-const OpenFault kOpenFaults[] = {
-    {"FillCover", false,
-     "cover.dat is written in place (a failed write tears it), and a company.txt that cannot be "
-     "opened or read gives a cover without the company's name"},
-    {"FillCover", true, "cover.dat is written in place: a killed write leaves it empty"},
-    {"WriteResult", false, kEntryPointFaults},
-    {"WriteResultForEquipment", false, kEntryPointFaults},
-    {"WriteResultForComponent", false, kEntryPointFaults},
-};
-
 class FaultSweepTest : public InstallationTest, public ::testing::WithParamInterface<Road> {
  protected:
   FaultSweepTest() {
@@ -310,13 +287,6 @@ class FaultSweepTest : public InstallationTest, public ::testing::WithParamInter
     std::printf("[ sweep    ] %s %s: %s\n", GetParam().name, kill ? "killed" : "failing",
                 r.counts().c_str());
     EXPECT_GT(r.points, 0);
-    const bool clean = r.problems.empty() && r.reportProblems.empty();
-    for (const OpenFault& f : kOpenFaults) {
-      if (std::string(f.road) != GetParam().name || f.kill != kill) continue;
-      if (!clean) GTEST_SKIP() << "open fault: " << f.what << "\n" << r.summary();
-      ADD_FAILURE() << "the sweep finds nothing: drop the open fault \"" << f.what << "\"";
-      return;
-    }
     EXPECT_TRUE(r.problems.empty()) << r.summary();
     EXPECT_TRUE(r.reportProblems.empty()) << r.summary();
   }

@@ -156,7 +156,10 @@ int TextBuf::sync() {
 TextInput::TextInput(const char* path) : std::istream(nullptr) {
   buf_.attach(Current()->OpenFile(path, OpenMode::kRead));
   rdbuf(&buf_);
-  if (!buf_.is_open()) setstate(std::ios::failbit);
+  if (!buf_.is_open()) {
+    setstate(std::ios::failbit);
+    refused_ = path != nullptr && *path != '\0' && Current()->Exists(path, FileKind::kRegular);
+  }
 }
 
 TextOutput::TextOutput(const char* path, bool append)

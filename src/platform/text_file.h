@@ -66,18 +66,20 @@ class TextBuf : public std::streambuf {
 };
 
 // A text file opened for reading; fails (is_open() false, stream in fail state) when the file
-// cannot be opened. A read error ends the stream as its end would: check failed().
+// cannot be opened. A read error ends the stream as its end would: check failed(), which also
+// holds for a file that is there but does not open (locked, no right), unlike a missing one.
 class TextInput : public std::istream {
  public:
   explicit TextInput(const char* path);
   bool is_open() const { return buf_.is_open(); }
-  bool failed() const { return buf_.readFailed(); }
+  bool failed() const { return refused_ || buf_.readFailed(); }
   // The stream reached the end of the file with no read error on the way.
   bool readWhole() const { return is_open() && eof() && !bad() && !failed(); }
   void close() { buf_.close(); }
 
  private:
   TextBuf buf_;
+  bool refused_ = false;
 };
 
 // A text file created or emptied (append: extended) for writing, or a file already open.

@@ -24,8 +24,10 @@ void storeName(const std::string& line, char* buf) {
 
 // False, both names as they were, when the file gives a read error: a cut name is no name.
 bool loadCompanyNames() {
-  platform::TextInput in(companyFileName().c_str());
+  const std::string file = companyFileName();
+  platform::TextInput in(file.c_str());
   std::string chinese, english;
+  if (in.failed()) return false;  // there but not opened: no names either
   if (in.is_open()) {
     std::getline(in, chinese);
     std::getline(in, english);
