@@ -4,7 +4,12 @@
 // installation of its own, checking what they give and that each call leaves the control word,
 // the SSE control register and the exception flags as it found them.
 //
-// usage: vesdoc_host_program PATH\vesdoc.def   (vesdoc.dll beside the program)
+// usage: vesdoc_host_program PATH\vesdoc.def [SCENARIO]   (vesdoc.dll beside the program)
+//
+// Without a scenario the program runs each of kScenarios in a process of its own, as separate
+// hosts would, and fails when one fails:
+//   calls            every export on its main road, first at the hosts' FPU state and then at
+//                    24-bit precision with rounding toward zero: the results must not change
 //
 // A new export gets a row in kCalls: its export name and a check that calls it through
 // entry<Signature>(host, name) and returns "" or what was wrong.
@@ -13,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -22,10 +28,20 @@
 
 namespace {
 
-constexpr unsigned short kHostControlWord = 0x1332;
-constexpr unsigned short kUnmaskedExceptions = 0x0D;  // IM, ZM, OM: the ones 0x1332 leaves on
 constexpr char kRoot[] = "C:\\Suite";
 constexpr char kProfileSection[] = "VQ4-2024";
+// --- The FPU state of the calls ---
+
+struct FpuState {
+  unsigned short x87;
+  unsigned int mxcsr;
+  const char* name;
+};
+constexpr unsigned short kUnmaskedExceptions = 0x0D;  // IM, ZM, OM: the ones 0x1332 leaves on
+constexpr FpuState kHostFpu = {0x1332, 0x1F80, "the hosts' FPU state"};
+// What _controlfp(_PC_24 | _RC_CHOP, _MCW_PC | _MCW_RC) leaves in such a host: precision
+// control 24 bits and rounding toward zero on the x87 unit, rounding toward zero on SSE.
+constexpr FpuState kLowPrecisionFpu = {0x1C32, 0x7F80, "24-bit precision, rounding toward zero"};
 
 unsigned short x87ControlWord() {
   unsigned short cw;
@@ -39,11 +55,66 @@ unsigned short x87StatusWord() {
   return sw;
 }
 
-void setX87ControlWord(unsigned short cw) { __asm__ __volatile__("fclex; fldcw %0" : : "m"(cw)); }
+void loadFpu(const FpuState& s) {
+  __asm__ __volatile__("fclex; fldcw %0" : : "m"(s.x87));
+  _mm_setcsr(s.mxcsr);
+}
+
+// The state in which the exports are called; the checks' own arithmetic runs at kHostFpu.
+FpuState g_callFpu = kHostFpu;
+// What the calls of the running check did to the FPU state.
+std::string g_fpuProblems;
+
+// Loads g_callFpu for one export call and checks on return that the call left it as it was.
+class CallFpu {
+ public:
+  explicit CallFpu(const char* name) : name_(name) {
+    loadFpu(g_callFpu);
+    x87_ = x87ControlWord();  // as the FPU reads it back (a reserved bit reads as set)
+  }
+  ~CallFpu() {
+    char text[96] = "";
+    if (unsigned short cw = x87ControlWord(); cw != x87_) {
+      std::snprintf(text, sizeof text, " %s left x87 control word %#06x", name_, cw);
+    } else if (x87StatusWord() & kUnmaskedExceptions) {
+      std::snprintf(text, sizeof text, " %s left an unmasked x87 exception pending", name_);
+    } else if ((_mm_getcsr() & ~0x3Fu) != (g_callFpu.mxcsr & ~0x3Fu)) {
+      std::snprintf(text, sizeof text, " %s left MXCSR %#x", name_, _mm_getcsr());
+    }
+    g_fpuProblems += text;
+    loadFpu(kHostFpu);
+  }
+
+ private:
+  const char* name_;
+  unsigned short x87_;
+};
+
+template <typename Signature>
+class Export;
+
+// An export as the host calls it, under g_callFpu.
+template <typename R, typename... A>
+class Export<R (*)(A...)> {
+ public:
+  Export(void* p, const char* name) : fn_(reinterpret_cast<R (*)(A...)>(p)), name_(name) {}
+  R operator()(A... args) const {
+    CallFpu fpu(name_);
+    return fn_(args...);
+  }
+
+ private:
+  R (*fn_)(A...);
+  const char* name_;
+};
+
+// --- The host ---
 
 struct Host {
   HMODULE dll = nullptr;
   std::map<std::string, FARPROC> entries;
+  // What the running check noted of the results, for comparing runs.
+  std::string notes;
 
   std::string path(const std::string& relative) const {
     return std::string(kRoot) + "\\" + relative;
@@ -64,12 +135,24 @@ struct Host {
   bool exists(const std::string& relative) const {
     return GetFileAttributesA(path(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
+
+  void note(const char* what, const std::string& value) { notes += what + ("=" + value) + ";"; }
+  void note(const char* what, double value) {
+    char hex[40];
+    std::snprintf(hex, sizeof hex, "%a", value);
+    note(what, std::string(hex));
+  }
 };
 
 template <typename Signature>
-Signature entry(const Host& host, const char* name) {
+Export<Signature> entry(const Host& host, const char* name) {
   // Through void*: an export is data or a function of any signature.
-  return reinterpret_cast<Signature>(reinterpret_cast<void*>(host.entries.at(name)));
+  return Export<Signature>(reinterpret_cast<void*>(host.entries.at(name)), name);
+}
+
+template <typename T>
+T* exportedData(const Host& host, const char* name) {
+  return reinterpret_cast<T*>(reinterpret_cast<void*>(host.entries.at(name)));
 }
 
 std::string expectText(const char* what, const std::string& got, const std::string& expected) {
@@ -134,6 +217,36 @@ struct Props {
   }
   std::string reason() const { return reinterpret_cast<const char*>(bytes + 86); }
 };
+
+// The host's m71: chartCurveValue, its own member, then what the library reads.
+struct M71 {
+  float chartCurveValue;
+  int hostMember;
+  float designTemperature;
+  int chartTable;
+  float thickness;
+  int noCreepCap;
+};
+using ValueAB = int (*)(void*, char*, float, float, float*, float, float*, short, short, float,
+                        int);
+
+// Curves B = k(T) A^0.5 with log10 k = 3 - 0.001 (T - 100): exact on the chart's log axes.
+double logK(double t) { return 3.0 - 0.001 * (t - 100.0); }
+
+void putPowerLawChart(const Host& h) {
+  const double grid[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1};
+  std::string chart = "5 3\n0.1 0 1\n1e-05 0.0001 0.001 0.01 0.1\n";
+  for (int t : {100, 250, 400}) {
+    chart += std::to_string(t) + " 200000\n";
+    for (double a : grid) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.9g ", std::pow(10.0, logK(t)) * std::sqrt(a));
+      chart += number;
+    }
+    chart += "\n";
+  }
+  h.write("data\\law.txt", chart);
+}
 
 // In this order: LocateExe first, as the hosts call it before anything relative.
 const Call kCalls[] = {
@@ -212,10 +325,12 @@ const Call kCalls[] = {
        Props p;
        int code = entry<M61>(h, "_m61")(1, 0, name, 125, 10, p.bytes);
        if (code != 0) return "code " + std::to_string(code) + ": " + p.reason();
+       h.note("value", p.value());
        // 189 + (183 - 189) x 0.5
        if (p.value() != 186.0f || p.kind() != 1) return "value or kind of q345r";
        code = entry<M61>(h, "_m61")(1, 0, name, 125, 300, p.bytes);
        if (code != 2) return "thickness 300: code " + std::to_string(code);
+       h.note("reason", p.reason());
        // 没找到数据原因:尺寸超限
        const std::string start =
            "\xC3\xBB\xD5\xD2\xB5\xBD\xCA\xFD\xBE\xDD\xD4\xAD\xD2\xF2:"
@@ -235,6 +350,8 @@ const Call kCalls[] = {
        float stress = 0, required = 0;
        int r = entry<Check>(h, "@TestCheck$qffipcffffrft9")(2, 1000, 1, name, 6, 1, 1, 200, stress,
                                                             required);
+       h.note("stress", stress);
+       h.note("required", required);
        // C1 0.6 for the plate: 2 x 1004.4 / 8.8
        if (r != 1 || required != 7 || stress < 228.26f || stress > 228.28f) {
          return "result " + std::to_string(r) + ", stress " + std::to_string(stress) +
@@ -294,6 +411,7 @@ const Call kCalls[] = {
                             c[3],          c[4],           c[5],          object.value8,
                             object.value9, object.value10, object.value11};
        for (int k = 0; k < 11; ++k) {
+         h.note("number", got[k]);
          if (got[k] != 11 + k)
            return "number " + std::to_string(k + 1) + " is " + std::to_string(got[k]);
        }
@@ -301,50 +419,53 @@ const Call kCalls[] = {
      }},
     {"@m71@valueab$qpcffpfft4ssfi",
      [](Host& h) -> std::string {
-       // Curves B = k(T) A^0.5 with log10 k = 3 - 0.001 (T - 100): exact on the chart's log axes.
-       auto logK = [](double t) { return 3.0 - 0.001 * (t - 100.0); };
-       const double grid[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1};
-       std::string chart = "5 3\n0.1 0 1\n1e-05 0.0001 0.001 0.01 0.1\n";
-       for (int t : {100, 250, 400}) {
-         chart += std::to_string(t) + " 200000\n";
-         for (double a : grid) {
-           char number[32];
-           std::snprintf(number, sizeof number, "%.9g ", std::pow(10.0, logK(t)) * std::sqrt(a));
-           chart += number;
-         }
-         chart += "\n";
-       }
-       h.write("data\\law.txt", chart);
-       // The host's m71: chartCurveValue, its own member, then what the library reads.
-       struct {
-         float chartCurveValue;
-         int hostMember;
-         float designTemperature;
-         int chartTable;
-         float thickness;
-         int noCreepCap;
-       } self = {-1.0f, 0x5A5A5A5A, 0.0f, 1, 0.0f, 0};
-       using ValueAB =
-           int (*)(void*, char*, float, float, float*, float, float*, short, short, float, int);
+       putPowerLawChart(h);
+       M71 self = {-1.0f, 0x5A5A5A5A, 0.0f, 1, 0.0f, 0};
        auto valueab = entry<ValueAB>(h, "@m71@valueab$qpcffpfft4ssfi");
        char path[] = "../data/law.txt";
+       // Mode 2, B from A, then mode 3 back: A from that B (the scan between the curves).
        float a = 1e-3f, b = -7.0f;
        int r = valueab(&self, path, 0, 0, &a, 175, &b, 2, 1, 10, 1);
+       h.note("B", b);
        const double expected = std::pow(10.0, logK(175)) * std::sqrt(double{1e-3f});
-       if (r != 0) return "result " + std::to_string(r);
+       if (r != 0) return "B from A: result " + std::to_string(r);
        if (std::fabs(b - expected) > expected * 2e-5) return "B " + std::to_string(b);
        if (self.chartCurveValue != 175 || self.hostMember != 0x5A5A5A5A) return "object";
+       float back = -7.0f;
+       r = valueab(&self, path, 0, 0, &back, 175, &b, 3, 1, 10, 1);
+       h.note("A", back);
+       if (r != 0) return "A from B: result " + std::to_string(r);
+       if (std::fabs(back - 1e-3) > 1e-3 * 1e-2) return "A " + std::to_string(back);
        return "";
      }},
     {"_SheetForm",
      [](Host& h) -> std::string {
-       return *entry<void**>(h, "_SheetForm") == nullptr ? "" : "not null";
+       return *exportedData<void*>(h, "_SheetForm") == nullptr ? "" : "not null";
      }},
     {"_SubDialog",
      [](Host& h) -> std::string {
-       return *entry<void**>(h, "_SubDialog") == nullptr ? "" : "not null";
+       return *exportedData<void*>(h, "_SubDialog") == nullptr ? "" : "not null";
      }},
 };
+
+void removeTree(const std::string& path) {
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string full = path + "\\" + name;
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(full);
+      } else {
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path.c_str());
+}
 
 // The export names of vesdoc.def (left side of each line of its EXPORTS section).
 std::vector<std::string> defExports(const char* defPath) {
@@ -370,7 +491,10 @@ std::vector<std::string> defExports(const char* defPath) {
   return names;
 }
 
+// A fresh installation at kRoot, named by the profile.
 bool makeInstallation() {
+  SetCurrentDirectoryA("C:\\");
+  removeTree(kRoot);
   for (const char* dir : {"", "\\BIN", "\\dot", "\\tem", "\\data", "\\data\\User"}) {
     std::string path = std::string(kRoot) + dir;
     if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -380,85 +504,131 @@ bool makeInstallation() {
   return WriteProfileStringA(kProfileSection, "NewPath", "c:\\suite") != 0;
 }
 
-void removeTree(const std::string& path) {
-  WIN32_FIND_DATAA entry;
-  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = entry.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string full = path + "\\" + name;
-      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(full);
-      } else {
-        DeleteFileA(full.c_str());
-      }
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-  }
-  RemoveDirectoryA(path.c_str());
+void removeInstallation() {
+  SetCurrentDirectoryA("C:\\");
+  removeTree(kRoot);
+  WriteProfileStringA(kProfileSection, nullptr, nullptr);
 }
 
-}  // namespace
+int g_failures = 0;
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s PATH\\vesdoc.def\n", argv[0]);
-    return 2;
+void report(const std::string& what, const std::string& problem) {
+  if (problem.empty()) {
+    std::printf("ok   %s\n", what.c_str());
+  } else {
+    std::printf("FAIL %s: %s\n", what.c_str(), problem.c_str());
+    ++g_failures;
   }
+  std::fflush(stdout);
+}
+
+// Runs one check; "" or what was wrong, the FPU problems of its calls included.
+std::string runCheck(Host& host, const Call& call) {
+  if (host.entries.count(call.exportName) == 0 || host.entries[call.exportName] == nullptr) {
+    return "not exported";
+  }
+  g_fpuProblems.clear();
+  std::string problem = call.check(host);
+  return problem + g_fpuProblems;
+}
+
+// --- Scenarios ---
+
+// Every main road at the hosts' FPU state, then again at low precision and rounding toward
+// zero, where every noted result must be the same.
+void callsScenario(Host& host) {
+  std::map<std::string, std::string> first;
+  for (const FpuState* state : {&kHostFpu, &kLowPrecisionFpu}) {
+    if (!makeInstallation()) return report("installation", "cannot lay it out at C:\\Suite");
+    g_callFpu = *state;
+    for (const Call& call : kCalls) {
+      host.notes.clear();
+      std::string problem = runCheck(host, call);
+      if (state != &kHostFpu && problem.empty() && host.notes != first[call.exportName]) {
+        problem = "results " + host.notes + " instead of " + first[call.exportName];
+      }
+      first.emplace(call.exportName, host.notes);
+      report(std::string(call.exportName) + " at " + state->name, problem);
+    }
+  }
+  g_callFpu = kHostFpu;
+}
+
+struct Scenario {
+  const char* name;
+  void (*run)(Host& host);
+};
+
+const Scenario kScenarios[] = {
+    {"calls", callsScenario},
+};
+
+// A crash ends this host with its exception code, without the debugger that Wine would start.
+LONG WINAPI crashed(EXCEPTION_POINTERS* e) {
+  std::printf("FAIL the host crashed: exception %#lx at %p\n", e->ExceptionRecord->ExceptionCode,
+              e->ExceptionRecord->ExceptionAddress);
+  std::fflush(stdout);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+int runScenario(const Scenario& scenario, const char* defPath) {
+  SetUnhandledExceptionFilter(crashed);
   Host host;
   host.dll = LoadLibraryA("vesdoc.dll");
   if (host.dll == nullptr) {
     std::printf("FAIL LoadLibraryA(vesdoc.dll): error %lu\n", GetLastError());
     return 1;
   }
-  int failures = 0;
-  std::vector<std::string> names = defExports(argv[1]);
+  std::vector<std::string> names = defExports(defPath);
   for (const std::string& name : names) {
     FARPROC p = GetProcAddress(host.dll, name.c_str());
-    if (p == nullptr) {
-      std::printf("FAIL GetProcAddress(%s)\n", name.c_str());
-      ++failures;
-    }
+    if (p == nullptr) report("GetProcAddress(" + name + ")", "not found");
     host.entries[name] = p;
   }
-  std::printf("%zu exports of vesdoc.def resolved by name\n", names.size() - failures);
+  loadFpu(kHostFpu);
+  scenario.run(host);
+  return g_failures == 0 ? 0 : 1;
+}
 
-  SetCurrentDirectoryA("C:\\");
-  removeTree(kRoot);
-  if (!makeInstallation()) {
-    std::printf("FAIL cannot lay out the installation %s\n", kRoot);
-    return 1;
-  }
-  setX87ControlWord(kHostControlWord);
-  for (const Call& call : kCalls) {
-    std::string problem;
-    if (host.entries.count(call.exportName) == 0 || host.entries[call.exportName] == nullptr) {
-      problem = "not exported";
+// Runs each scenario in a child process (this program with the scenario's name).
+int runAll(const char* defPath) {
+  char self[MAX_PATH];
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  int failed = 0;
+  for (const Scenario& scenario : kScenarios) {
+    std::printf("-- %s\n", scenario.name);
+    std::fflush(stdout);
+    std::string commandLine = std::string("\"") + self + "\" \"" + defPath + "\" " + scenario.name;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    DWORD code = 1;
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                        &pi)) {
+      std::printf("FAIL cannot start the %s host\n", scenario.name);
     } else {
-      // As the FPU reads it back (a reserved bit reads as set).
-      unsigned short hostCw = x87ControlWord();
-      unsigned int mxcsr = _mm_getcsr();
-      problem = call.check(host);
-      if (unsigned short cw = x87ControlWord(); cw != hostCw) {
-        char hex[64];
-        std::snprintf(hex, sizeof hex, " x87 control word %#06x after the call", cw);
-        problem += hex;
-      }
-      if (x87StatusWord() & kUnmaskedExceptions) problem += " unmasked x87 exception pending";
-      if ((_mm_getcsr() & ~0x3Fu) != (mxcsr & ~0x3Fu)) problem += " MXCSR changed";
-      setX87ControlWord(kHostControlWord);
+      WaitForSingleObject(pi.hProcess, INFINITE);
+      GetExitCodeProcess(pi.hProcess, &code);
+      CloseHandle(pi.hThread);
+      CloseHandle(pi.hProcess);
+      if (code != 0) std::printf("FAIL the %s host ended with code %#lx\n", scenario.name, code);
     }
-    if (problem.empty()) {
-      std::printf("ok   %s\n", call.exportName);
-    } else {
-      std::printf("FAIL %s: %s\n", call.exportName, problem.c_str());
-      ++failures;
+    if (code != 0) ++failed;
+  }
+  removeInstallation();
+  std::printf("%s\n", failed == 0 ? "host program: all calls passed" : "host program: FAILED");
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2) return runAll(argv[1]);
+  if (argc == 3) {
+    for (const Scenario& scenario : kScenarios) {
+      if (std::strcmp(argv[2], scenario.name) == 0) return runScenario(scenario, argv[1]);
     }
   }
-  SetCurrentDirectoryA("C:\\");
-  removeTree(kRoot);
-  WriteProfileStringA(kProfileSection, nullptr, nullptr);
-  std::printf("%s\n", failures == 0 ? "host program: all calls passed" : "host program: FAILED");
-  return failures == 0 ? 0 : 1;
+  std::fprintf(stderr, "usage: %s PATH\\vesdoc.def [SCENARIO]\n", argv[0]);
+  return 2;
 }
