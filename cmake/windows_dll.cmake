@@ -14,15 +14,21 @@ foreach(target vesdoc_core vesdoc)
   target_compile_definitions(${target} PRIVATE ${VESDOC_WINDOWS_DEFINITIONS})
 endforeach()
 
+# Message boxes carry a context help id only in the test programs, which tell their kinds
+# apart by it; F1 would send it to a host's window.
+set(VESDOC_MESSAGE_BOX_SOURCE ${PROJECT_SOURCE_DIR}/src/platform/win32_message_box.cc)
+
 set(VESDOC_DEF_FILE ${PROJECT_SOURCE_DIR}/src/exports/vesdoc.def)
-target_sources(vesdoc PRIVATE ${VESDOC_DEF_FILE})
+target_sources(vesdoc PRIVATE ${VESDOC_DEF_FILE} ${VESDOC_MESSAGE_BOX_SOURCE})
 # Hosts load "vesdoc.dll"; the import library is libvesdoc.dll.a.
 set_target_properties(vesdoc PROPERTIES PREFIX "" LINK_DEPENDS ${VESDOC_DEF_FILE})
 target_link_options(vesdoc PRIVATE -static)
 
 # The DLL exports only what vesdoc.def names, so the test programs link the same objects
 # statically and reach the core as well as the export entries.
-add_library(vesdoc_static STATIC ${VESDOC_EXPORT_SOURCES} $<TARGET_OBJECTS:vesdoc_core>)
+add_library(vesdoc_static STATIC ${VESDOC_EXPORT_SOURCES} ${VESDOC_MESSAGE_BOX_SOURCE}
+                                 $<TARGET_OBJECTS:vesdoc_core>)
 target_include_directories(vesdoc_static PUBLIC ${PROJECT_SOURCE_DIR}/include
                                                 ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(vesdoc_static PUBLIC VESDOC_BUILDING)
+target_compile_definitions(vesdoc_static PUBLIC VESDOC_BUILDING
+                                         PRIVATE VESDOC_MESSAGE_KIND_HELP_IDS)

@@ -17,4 +17,10 @@ echo "the test suite under Wine"
 wine_gtest vesdoc_tests.exe
 echo "an old host: vesdoc.dll by LoadLibraryA, every export of vesdoc.def by name"
 cp src/exports/vesdoc.def "$WINE_SCRATCH/bin/"
-wine_run 120 vesdoc_host_program.exe 'T:\bin\vesdoc.def'
+# The shared runtime of another mingw-built component, which one of its hosts loads first; for
+# that test only, the DLL never needs it.
+mkdir -p "$WINE_SCRATCH/bin/mingw-runtime"
+for dll in libgcc_s_dw2-1.dll libwinpthread-1.dll; do
+  cp "$(i686-w64-mingw32-g++-posix -print-file-name="$dll")" "$WINE_SCRATCH/bin/mingw-runtime/"
+done
+wine_run 300 vesdoc_host_program.exe 'T:\bin\vesdoc.def'
