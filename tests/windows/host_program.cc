@@ -15,6 +15,10 @@
 //   failures-libgcc  the same in a host that has loaded the shared runtime of another
 //                    mingw-built component (mingw-runtime\libgcc_s_dw2-1.dll beside the
 //                    program) before the library
+//   threads          reports linked to the word processor from a worker thread, from the main
+//                    thread after that worker ended, and from a second worker
+//   unload           a report linked to the word processor, then FreeLibrary, then another DDE
+//                    server registers and the word processor ends the conversation
 // In every scenario a message box must carry no context help id (F1 would send it to the
 // host's window). EXPORT runs the failure roads of that export alone.
 //
@@ -34,11 +38,14 @@
 #include <vector>
 
 #include "platform/win32_dialogs.h"
+#include "support/dde_stand_in.h"
 
 namespace {
 
 constexpr char kRoot[] = "C:\\Suite";
 constexpr char kProfileSection[] = "VQ4-2024";
+constexpr char kWordAppPath[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\winword.exe";
 // A file that opens and then fails every read: a Unix path that Wine alone understands.
 constexpr char kUnreadable[] = "\\\\?\\unix\\proc\\self\\mem";
 // 错误信息, and the starts of the texts of the boxes that the roads must show.
@@ -1077,6 +1084,127 @@ void failureScenario(Host& host) {
   std::exit(1);
 }
 
+// Takes the thread's messages until handle is signalled: a thread that owns windows (the
+// library's DDE client) must answer the messages that other threads send it meanwhile.
+void waitTakingMessages(HANDLE handle) {
+  while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+void takeMessagesFor(DWORD milliseconds) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(10)) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+// The word processor: the recording program registered as winword.exe, and a DDE server.
+class WordProcessor {
+ public:
+  WordProcessor() : server_("", "winword", "System") {
+    std::string program = programFolder() + "vesdoc_recording_program.exe";
+    registered_ = RegSetValueA(HKEY_LOCAL_MACHINE, kWordAppPath, REG_SZ, program.c_str(),
+                               program.size()) == ERROR_SUCCESS;
+  }
+  ~WordProcessor() { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kWordAppPath); }
+  bool available() const { return registered_ && server_.available(); }
+  vesdoc::testing::DdeStandIn& server() { return server_; }
+
+ private:
+  vesdoc::testing::DdeStandIn server_;
+  bool registered_ = false;
+};
+
+// Hands one report to the word processor from the calling thread.
+void handOffReport(Host& host) {
+  putReport(host);
+  char data[] = "C:\\W\\V1.DAT";
+  entry<void (*)(int, char*)>(host, "_WordExec")(1, data);
+}
+
+// "" when the commands of one report arrived after before others, over a link of the calling
+// thread; takes the thread's messages until they have.
+std::string reportArrived(WordProcessor& word, std::size_t before) {
+  std::vector<std::string> commands = word.server().commands();
+  if (std::string e = expectNoBox(); !e.empty()) return e;
+  if (commands.size() != before + 4) {
+    return std::to_string(commands.size() - before) + " commands instead of 4";
+  }
+  if (commands[before].compare(0, 9, "[FileOpen") != 0 || commands.back() != "[ViewPage]") {
+    return "commands " + commands[before] + " ... " + commands.back();
+  }
+  return g_fpuProblems;
+}
+
+std::string linkedReport(Host& host, WordProcessor& word) {
+  std::size_t before = word.server().commands().size();
+  handOffReport(host);
+  return reportArrived(word, before);
+}
+
+struct Worker {
+  Host* host;
+  WordProcessor* word;
+  std::string problem;
+};
+
+DWORD WINAPI reportFromWorker(void* p) {
+  auto* w = static_cast<Worker*>(p);
+  w->problem = linkedReport(*w->host, *w->word);
+  return 0;
+}
+
+std::string reportOnWorker(Host& host, WordProcessor& word) {
+  Worker w{&host, &word, ""};
+  HANDLE thread = CreateThread(nullptr, 0, reportFromWorker, &w, 0, nullptr);
+  if (thread == nullptr) return "no thread";
+  waitTakingMessages(thread);
+  CloseHandle(thread);
+  return w.problem;
+}
+
+void threadsScenario(Host& host) {
+  if (!makeInstallation()) return report("installation", "cannot lay it out at C:\\Suite");
+  entry<void (*)()>(host, "_LocateExe")();
+  WordProcessor word;
+  if (!word.available()) return report("word processor stand-in", "not available");
+  report("a report from a worker thread", reportOnWorker(host, word));
+  report("then one from the main thread, the worker ended", linkedReport(host, word));
+  report("then one from a second worker", reportOnWorker(host, word));
+  removeInstallation();
+}
+
+void unloadScenario(Host& host) {
+  if (!makeInstallation()) return report("installation", "cannot lay it out at C:\\Suite");
+  entry<void (*)()>(host, "_LocateExe")();
+  WordProcessor word;
+  if (!word.available()) return report("word processor stand-in", "not available");
+  // Freed while the word processor still acknowledges the report's commands.
+  handOffReport(host);
+  FreeLibrary(host.dll);
+  host.entries.clear();
+  report("a report linked to the word processor, the library freed at once",
+         reportArrived(word, 0));
+  {
+    // Every DDE client hears of a new server; then the word processor ends the conversation.
+    vesdoc::testing::DdeStandIn other("", "vesdoc-other", "System");
+    takeMessagesFor(500);
+    word.server().endConversations();
+    takeMessagesFor(500);
+  }
+  report("after FreeLibrary: another server registered, the conversation ended",
+         "");  // reached only when the host lived on
+  removeInstallation();
+}
+
 bool loadRuntimeOfAnotherComponent() {
   std::string runtime = programFolder() + "mingw-runtime\\libgcc_s_dw2-1.dll";
   if (LoadLibraryExA(runtime.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) != nullptr) {
@@ -1095,6 +1223,8 @@ const Scenario kScenarios[] = {
     {"calls", callsScenario},
     {"failures", failureScenario},
     {"failures-libgcc", failureScenario},
+    {"threads", threadsScenario},
+    {"unload", unloadScenario},
 };
 
 // A crash ends this host with its exception code, without the debugger that Wine would start.
