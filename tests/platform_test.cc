@@ -7,6 +7,11 @@
 
 #include "platform/text_file.h"
 #include "support/fixture.h"
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/win32_same_file.h"
+#endif
 #include "support/gbk.h"
 
 namespace vesdoc::testing {
@@ -113,6 +118,75 @@ TEST_F(PathTest, TheHostProgramHasANameThatReachesIt) {
   std::string host = platform::Platform::Default()->HostProgramPath();
   EXPECT_TRUE(Current()->Exists(host.c_str(), FileKind::kRegular)) << host;
 }
+
+// Two names of one file, and names of different or missing files.
+struct SameFileCase {
+  const char *a, *b;
+  bool same;
+};
+const SameFileCase kSameFileCases[] = {
+    {"..\\tem\\a.txt", "C:/SUITE/TEM/A.TXT", true},
+    {"..\\tem\\a.txt", "..\\bin\\..\\tem\\.\\A.txt", true},
+    {"..\\tem", "c:\\suite\\tem\\", true},
+    {"..\\tem\\a.txt", "..\\tem\\b.txt", false},
+    {"..\\tem\\a.txt", "..\\tem\\none.txt", false},
+    {"..\\tem\\none.txt", "..\\tem\\none.txt", false},
+};
+
+TEST_F(PathTest, SameFileKnowsAFileByEverySpelling) {
+  inst.write("tem/a.txt", "same");
+  inst.write("tem/b.txt", "same");
+  for (const SameFileCase& c : kSameFileCases) {
+    EXPECT_EQ(Current()->SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+  }
+}
+
+#ifdef _WIN32
+// File systems whose ids tell nothing: every id zero; one id for every file and folder; one id
+// for every file.
+bool zeroIds(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  id->index = 0;
+  return true;
+}
+bool oneIdForAll(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  id->index = 0x1234;
+  return true;
+}
+bool oneIdForFiles(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES &&
+      !(GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY)) {
+    id->index = 0x1234;
+  }
+  return true;
+}
+
+TEST_F(PathTest, SameFileTellsFilesApartWhereTheFileIdsTellNothing) {
+  inst.write("tem/a.txt", "same");
+  inst.write("tem/b.txt", "same");
+  inst.write("tem/c.txt", "longer");
+  // b like a in size and times too: only the names tell them apart.
+  HANDLE a = CreateFileA("..\\tem\\a.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  HANDLE b =
+      CreateFileA("..\\tem\\b.txt", FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  FILETIME created, written;
+  ASSERT_TRUE(GetFileTime(a, &created, nullptr, &written));
+  ASSERT_TRUE(SetFileTime(b, &created, nullptr, &written));
+  CloseHandle(a);
+  CloseHandle(b);
+  for (platform::FileIdReader read : {platform::readFileId, zeroIds, oneIdForAll}) {
+    for (const SameFileCase& c : kSameFileCases) {
+      EXPECT_EQ(platform::sameFileOnWindows(c.a, c.b, read), c.same) << c.a << " " << c.b;
+    }
+  }
+  // Where only the files share one id, a file of another size is another file.
+  EXPECT_FALSE(platform::sameFileOnWindows("..\\tem\\a.txt", "..\\tem\\c.txt", oneIdForFiles));
+  EXPECT_TRUE(platform::sameFileOnWindows("..\\tem\\a.txt", "C:/SUITE/TEM/A.TXT", oneIdForFiles));
+}
+#endif
 
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");

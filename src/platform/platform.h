@@ -113,8 +113,8 @@ class Platform {
   virtual std::FILE* OpenFile(const char* path, const char* mode) = 0;
   virtual bool RemoveFile(const char* path) = 0;
   virtual bool Exists(const char* path, FileKind kind) = 0;
-  // True when both names reach one existing file, however they are spelt (Win32: same volume
-  // and file index).
+  // True when both names reach one existing file, however they are spelt (Win32: the file id,
+  // or the full paths where the file system's ids do not tell files apart).
   virtual bool SameFile(const char* a, const char* b) = 0;
 
   // CharUpperBuffA / CharLowerBuffA over n bytes in place: only single-byte letters change, a

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/win32_dialogs.h"
 #include "platform/win32_message_box.h"
+#include "platform/win32_same_file.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -185,12 +186,7 @@ class Win32Platform final : public Platform {
     return false;
   }
 
-  bool SameFile(const char* a, const char* b) override {
-    BY_HANDLE_FILE_INFORMATION ia, ib;
-    return FileIdentity(a, &ia) && FileIdentity(b, &ib) &&
-           ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
-           ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
-  }
+  bool SameFile(const char* a, const char* b) override { return sameFileOnWindows(a, b); }
 
   void UpperCase(char* text, std::size_t n) override {
     if (text != nullptr && n > 0) CharUpperBuffA(text, static_cast<DWORD>(n));
@@ -263,18 +259,6 @@ class Win32Platform final : public Platform {
 
   void DdeCloseConversation(ConversationId conversation) override {
     if (conversation != kNoConversation) DdeDisconnect(reinterpret_cast<HCONV>(conversation));
-  }
-
- private:
-  // Volume and file index of an existing file or directory.
-  static bool FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION* info) {
-    if (path == nullptr || *path == '\0') return false;
-    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = GetFileInformationByHandle(h, info) != 0;
-    CloseHandle(h);
-    return ok;
   }
 };
 
