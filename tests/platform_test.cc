@@ -197,24 +197,37 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   EXPECT_TRUE(inst.exists("tem"));
 }
 
-TEST(CaseTest, UpperCasingLeavesDoubleByteCharactersAlone) {
-  // 81 61 is one GBK character whose trail byte reads as 'a'; D6 D0 is 中.
-  std::string text =
-      "c:\\ab\x81"
-      "a"
-      "cd\xD6\xD0z";
-  std::string upper = text;
-  Current()->UpperCase(&upper[0], upper.size());
-  EXPECT_EQ(upper,
-            "C:\\AB\x81"
-            "a"
-            "CD\xD6\xD0Z");
-  std::string lower = upper;
-  Current()->LowerCase(&lower[0], lower.size());
-  EXPECT_EQ(lower,
-            "c:\\ab\x81"
-            "a"
-            "cd\xD6\xD0z");
+// As CharUpperBuffA and CharLowerBuffA have it in code page 936: the letters of the single-byte
+// characters and the double-byte letters with a case (Roman numerals, full-width Latin, Greek,
+// Cyrillic) change; a trail byte that reads as a letter does not, nor does a character next to
+// a letter.
+TEST(CaseTest, LettersOfBothWidthsChangeCaseOtherCharactersStay) {
+  struct Case {
+    const char* what;
+    std::string lower, upper;
+  } cases[] = {
+      {"ASCII letters", "c:\\ab-z", "C:\\AB-Z"},
+      // 81 61 is one character whose trail byte reads as 'a'; D6 D0 is 中.
+      {"no letters",
+       "\x81"
+       "a\xD6\xD0",
+       "\x81"
+       "a\xD6\xD0"},
+      {"Roman numerals i, x", "\xA2\xA1\xA2\xAA", "\xA2\xF1\xA2\xFA"},
+      {"full-width a, z", "\xA3\xE1\xA3\xFA", "\xA3\xC1\xA3\xDA"},
+      {"full-width @ [ ` {", "\xA3\xC0\xA3\xDB\xA3\xE0\xA3\xFB",
+       "\xA3\xC0\xA3\xDB\xA3\xE0\xA3\xFB"},
+      {"Greek alpha, omega", "\xA6\xC1\xA6\xD8", "\xA6\xA1\xA6\xB8"},
+      {"Cyrillic a, yo, ya", "\xA7\xD1\xA7\xD7\xA7\xF1", "\xA7\xA1\xA7\xA7\xA7\xC1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = c.lower;
+    Current()->UpperCase(&text[0], text.size());
+    EXPECT_EQ(text, c.upper);
+    Current()->LowerCase(&text[0], text.size());
+    EXPECT_EQ(text, c.lower);
+  }
 }
 
 class TextFileTest : public InstallationTest {};
