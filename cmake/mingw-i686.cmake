@@ -8,6 +8,9 @@ set(VESDOC_MINGW_PREFIX i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${VESDOC_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VESDOC_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${VESDOC_MINGW_PREFIX}-windres)
+# Named here: CMake cannot derive them from the compilers' "-posix" names.
+set(CMAKE_STRIP ${VESDOC_MINGW_PREFIX}-strip)
+set(CMAKE_DLLTOOL ${VESDOC_MINGW_PREFIX}-dlltool)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${VESDOC_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -10,6 +10,10 @@
 #include "support/dialog_user.h"
 #include "support/gbk.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace vesdoc::testing {
 namespace {
 
@@ -102,6 +106,59 @@ TEST(DefaultSubstituteDialog, ReportsTheUsersActionsUntilTheCloseIsAllowed) {
     EXPECT_EQ(events.log, c.log);
   }
 }
+
+#ifdef _WIN32
+// Reads the window rectangle of the first dialog that the given thread shows, then closes it.
+struct PlacementWatch {
+  DWORD thread;
+  RECT rect = {};
+  bool seen = false;
+};
+
+DWORD WINAPI watchPlacement(void* p) {
+  auto* watch = static_cast<PlacementWatch*>(p);
+  HWND dialog = static_cast<HWND>(waitForDialogOf(watch->thread));
+  if (dialog == nullptr) return 0;
+  watch->seen = GetWindowRect(dialog, &watch->rect) != 0;
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+TEST(DefaultReportFormatDialog, IsCentredOverItsOwnerOrOnTheScreenWhenTheOwnerIsMinimised) {
+  const platform::ReportFormatTexts texts = {
+      "frame", {"one", "two", "three"}, "cover", "ok", "quit"};
+  for (bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "minimised owner" : "owner shown");
+    HWND owner = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    ShowWindow(owner, minimised ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+    SetActiveWindow(owner);
+    ASSERT_EQ(GetActiveWindow(), owner);
+    // What the dialog is centred on: the owner, or its monitor's work area (a minimised window
+    // lies near -32000).
+    RECT over;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (minimised) {
+      ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor));
+      over = monitor.rcWork;
+    } else {
+      GetWindowRect(owner, &over);
+    }
+    PlacementWatch watch{GetCurrentThreadId()};
+    HANDLE thread = CreateThread(nullptr, 0, watchPlacement, &watch, 0, nullptr);
+    platform::Platform::Default()->RunReportFormatDialog(texts, platform::ReportFormatState{});
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    DestroyWindow(owner);
+    ASSERT_TRUE(watch.seen);
+    const RECT& r = watch.rect;
+    EXPECT_EQ(r.left, over.left + ((over.right - over.left) - (r.right - r.left)) / 2);
+    EXPECT_EQ(r.top, over.top + ((over.bottom - over.top) - (r.bottom - r.top)) / 2);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vesdoc::testing

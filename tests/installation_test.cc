@@ -8,10 +8,25 @@
 #include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 namespace vesdoc::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder named in the code page's bytes (the file system's narrow names).
+#ifdef _WIN32
+constexpr char kNativeSeparator[] = "\\";
+void makeNativeDirectory(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
+#else
+constexpr char kNativeSeparator[] = "/";
+void makeNativeDirectory(const std::string& path) { ::mkdir(path.c_str(), 0755); }
+#endif
 
 // True when the process's current directory is dir, however the two are spelt.
 bool inDirectory(const std::string& dir) {
@@ -39,6 +54,24 @@ TEST_F(LocateExeTest, LowerCaseRootBecomesUpperCaseBinDirectory) {
   EXPECT_TRUE(inDirectory(inst.path("BIN")));
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_TRUE(fake.exits.empty());
+}
+
+TEST_F(LocateExeTest, RootWithFullWidthLettersIsEnteredInUpperCase) {
+  // D:\ｓｕｉｔｅ with its BIN: the root is spelt in upper case, the folder still found.
+  const std::string root = gbk("ｓｕｉｔｅ");
+  const std::string native = inst.mapDrive('d', "ddrive") + kNativeSeparator + root;
+  makeNativeDirectory(native);
+  makeNativeDirectory(native + kNativeSeparator + "BIN");
+  inst.setProfile("d:\\" + root);
+  ::LocateExe();
+  const std::string bin = "D:\\" + gbk("ＳＵＩＴＥ") + "\\BIN";
+  EXPECT_EQ(report::rootBuffer(), bin);
+  EXPECT_EQ(platform::Current()->CurrentDrive(), 3);
+  std::string dir;
+  EXPECT_TRUE(platform::Current()->CurrentDirectory(3, &dir));
+  EXPECT_EQ(dir, bin);
+  EXPECT_TRUE(platform::Current()->Exists("..\\BIN", platform::FileKind::kDirectory));
+  EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(LocateExeTest, RootsThatAreNotInstallationsEndTheProcess) {

@@ -7,6 +7,11 @@
 
 #include "platform/text_file.h"
 #include "support/fixture.h"
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/win32_same_file.h"
+#endif
 #include "support/gbk.h"
 
 namespace vesdoc::testing {
@@ -114,6 +119,75 @@ TEST_F(PathTest, TheHostProgramHasANameThatReachesIt) {
   EXPECT_TRUE(Current()->Exists(host.c_str(), FileKind::kRegular)) << host;
 }
 
+// Two names of one file, and names of different or missing files.
+struct SameFileCase {
+  const char *a, *b;
+  bool same;
+};
+const SameFileCase kSameFileCases[] = {
+    {"..\\tem\\a.txt", "C:/SUITE/TEM/A.TXT", true},
+    {"..\\tem\\a.txt", "..\\bin\\..\\tem\\.\\A.txt", true},
+    {"..\\tem", "c:\\suite\\tem\\", true},
+    {"..\\tem\\a.txt", "..\\tem\\b.txt", false},
+    {"..\\tem\\a.txt", "..\\tem\\none.txt", false},
+    {"..\\tem\\none.txt", "..\\tem\\none.txt", false},
+};
+
+TEST_F(PathTest, SameFileKnowsAFileByEverySpelling) {
+  inst.write("tem/a.txt", "same");
+  inst.write("tem/b.txt", "same");
+  for (const SameFileCase& c : kSameFileCases) {
+    EXPECT_EQ(Current()->SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+  }
+}
+
+#ifdef _WIN32
+// File systems whose ids tell nothing: every id zero; one id for every file and folder; one id
+// for every file.
+bool zeroIds(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  id->index = 0;
+  return true;
+}
+bool oneIdForAll(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  id->index = 0x1234;
+  return true;
+}
+bool oneIdForFiles(const char* path, platform::FileId* id) {
+  if (!platform::readFileId(path, id)) return false;
+  if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES &&
+      !(GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY)) {
+    id->index = 0x1234;
+  }
+  return true;
+}
+
+TEST_F(PathTest, SameFileTellsFilesApartWhereTheFileIdsTellNothing) {
+  inst.write("tem/a.txt", "same");
+  inst.write("tem/b.txt", "same");
+  inst.write("tem/c.txt", "longer");
+  // b like a in size and times too: only the names tell them apart.
+  HANDLE a = CreateFileA("..\\tem\\a.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  HANDLE b =
+      CreateFileA("..\\tem\\b.txt", FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  FILETIME created, written;
+  ASSERT_TRUE(GetFileTime(a, &created, nullptr, &written));
+  ASSERT_TRUE(SetFileTime(b, &created, nullptr, &written));
+  CloseHandle(a);
+  CloseHandle(b);
+  for (platform::FileIdReader read : {platform::readFileId, zeroIds, oneIdForAll}) {
+    for (const SameFileCase& c : kSameFileCases) {
+      EXPECT_EQ(platform::sameFileOnWindows(c.a, c.b, read), c.same) << c.a << " " << c.b;
+    }
+  }
+  // Where only the files share one id, a file of another size is another file.
+  EXPECT_FALSE(platform::sameFileOnWindows("..\\tem\\a.txt", "..\\tem\\c.txt", oneIdForFiles));
+  EXPECT_TRUE(platform::sameFileOnWindows("..\\tem\\a.txt", "C:/SUITE/TEM/A.TXT", oneIdForFiles));
+}
+#endif
+
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");
   EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));
@@ -123,24 +197,37 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   EXPECT_TRUE(inst.exists("tem"));
 }
 
-TEST(CaseTest, UpperCasingLeavesDoubleByteCharactersAlone) {
-  // 81 61 is one GBK character whose trail byte reads as 'a'; D6 D0 is 中.
-  std::string text =
-      "c:\\ab\x81"
-      "a"
-      "cd\xD6\xD0z";
-  std::string upper = text;
-  Current()->UpperCase(&upper[0], upper.size());
-  EXPECT_EQ(upper,
-            "C:\\AB\x81"
-            "a"
-            "CD\xD6\xD0Z");
-  std::string lower = upper;
-  Current()->LowerCase(&lower[0], lower.size());
-  EXPECT_EQ(lower,
-            "c:\\ab\x81"
-            "a"
-            "cd\xD6\xD0z");
+// As CharUpperBuffA and CharLowerBuffA have it in code page 936: the letters of the single-byte
+// characters and the double-byte letters with a case (Roman numerals, full-width Latin, Greek,
+// Cyrillic) change; a trail byte that reads as a letter does not, nor does a character next to
+// a letter.
+TEST(CaseTest, LettersOfBothWidthsChangeCaseOtherCharactersStay) {
+  struct Case {
+    const char* what;
+    std::string lower, upper;
+  } cases[] = {
+      {"ASCII letters", "c:\\ab-z", "C:\\AB-Z"},
+      // 81 61 is one character whose trail byte reads as 'a'; D6 D0 is 中.
+      {"no letters",
+       "\x81"
+       "a\xD6\xD0",
+       "\x81"
+       "a\xD6\xD0"},
+      {"Roman numerals i, x", "\xA2\xA1\xA2\xAA", "\xA2\xF1\xA2\xFA"},
+      {"full-width a, z", "\xA3\xE1\xA3\xFA", "\xA3\xC1\xA3\xDA"},
+      {"full-width @ [ ` {", "\xA3\xC0\xA3\xDB\xA3\xE0\xA3\xFB",
+       "\xA3\xC0\xA3\xDB\xA3\xE0\xA3\xFB"},
+      {"Greek alpha, omega", "\xA6\xC1\xA6\xD8", "\xA6\xA1\xA6\xB8"},
+      {"Cyrillic a, yo, ya", "\xA7\xD1\xA7\xD7\xA7\xF1", "\xA7\xA1\xA7\xA7\xA7\xC1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = c.lower;
+    Current()->UpperCase(&text[0], text.size());
+    EXPECT_EQ(text, c.upper);
+    Current()->LowerCase(&text[0], text.size());
+    EXPECT_EQ(text, c.lower);
+  }
 }
 
 class TextFileTest : public InstallationTest {};

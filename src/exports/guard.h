@@ -1,6 +1,8 @@
-// The entry guard of every export: old hosts run with floating-point exceptions unmasked, so
-// the Windows build masks them for the call and restores the host's control word; no C++
-// exception ever crosses into a host.
+// The entry guard of every export: old hosts run with floating-point exceptions unmasked, and
+// a host (or another DLL in it) may have lowered the x87 precision or changed the rounding,
+// which would change the library's long double arithmetic and the runtime's log10 and pow. So
+// the Windows build loads one fixed FPU state for the call and restores the host's on return;
+// no C++ exception ever crosses into a host.
 #ifndef VESDOC_EXPORTS_GUARD_H_
 #define VESDOC_EXPORTS_GUARD_H_
 
@@ -16,12 +18,16 @@ namespace vesdoc::exports {
 class FpuGuard {
  public:
 #ifdef VESDOC_GUARD_FPU
+  // Every exception masked, 64-bit precision, rounding to nearest; SSE the same, no
+  // flush-to-zero.
+  static constexpr unsigned short kCallControlWord = 0x037F;
+  static constexpr unsigned int kCallMxcsr = 0x1F80;
+
   FpuGuard() {
     __asm__ __volatile__("fnstcw %0" : "=m"(x87_));
-    unsigned short masked = x87_ | 0x3F;
-    __asm__ __volatile__("fclex; fldcw %0" : : "m"(masked));
+    __asm__ __volatile__("fclex; fldcw %0" : : "m"(kCallControlWord));
     mxcsr_ = _mm_getcsr();
-    _mm_setcsr((mxcsr_ | 0x1F80) & ~0x3Fu);
+    _mm_setcsr(kCallMxcsr);
   }
   ~FpuGuard() {
     _mm_setcsr(mxcsr_ & ~0x3Fu);

@@ -120,12 +120,15 @@ class Platform {
   virtual bool RenameOver(const char* from, const char* to, const char* backup = nullptr) = 0;
   virtual bool RemoveFile(const char* path) = 0;
   virtual bool Exists(const char* path, FileKind kind) = 0;
-  // True when both names reach one existing file, however they are spelt (Win32: same volume
-  // and file index).
+  // True when both names reach one existing file, however they are spelt (Win32: the file id,
+  // or the full paths where the file system's ids do not tell files apart).
   virtual bool SameFile(const char* a, const char* b) = 0;
 
-  // CharUpperBuffA / CharLowerBuffA over n bytes in place: only single-byte letters change, a
-  // double-byte character (lead and trail byte) is left alone.
+  // CharUpperBuffA / CharLowerBuffA over n bytes in place, as in code page 936: the ASCII
+  // letters change, and so do the double-byte letters that have a case there (Roman numerals,
+  // full-width Latin, Greek, Cyrillic); a trail byte that reads as a letter does not. Not
+  // promised: a double-byte letter whose other case the code page lacks, and a lead byte that
+  // ends the text (the system may turn either into '?').
   virtual void UpperCase(char* text, std::size_t n) = 0;
   virtual void LowerCase(char* text, std::size_t n) = 0;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/posix_code_page.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -22,22 +23,18 @@ int DriveOf(char c) {
   return -1;
 }
 
-// Case-insensitive comparison as Windows file names have it: single-byte letters fold, the
-// bytes of a double-byte character compare exactly.
+// Case-insensitive comparison as Windows file names have it: the letters that upper-casing in
+// the code page changes (the single-byte ones and double-byte ones such as full-width Latin)
+// fold, other characters compare exactly.
 bool SameName(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = *a, y = *b;
-    if (x == 0 || y == 0) return x == y;
-    if (IsLeadByte(x)) {
-      if (x != y || a[1] != b[1]) return false;
-      if (a[1] == 0) return true;
-      ++a;
-      ++b;
-      continue;
-    }
-    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
-    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
-    if (x != y) return false;
+  for (;;) {
+    if (*a == '\0' || *b == '\0') return *a == *b;
+    char x[2] = {a[0], a[1]}, y[2] = {b[0], b[1]};
+    const std::size_t nx = foldCharacter(x, x[1] == '\0' ? 1 : 2, true);
+    const std::size_t ny = foldCharacter(y, y[1] == '\0' ? 1 : 2, true);
+    if (nx != ny || x[0] != y[0] || (nx == 2 && x[1] != y[1])) return false;
+    a += nx;
+    b += ny;
   }
 }
 

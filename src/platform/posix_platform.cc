@@ -273,15 +273,7 @@ class PosixPlatform final : public Platform {
 
  private:
   static void FoldCase(char* text, std::size_t n, bool upper) {
-    for (std::size_t i = 0; i < n; ++i) {
-      unsigned char c = static_cast<unsigned char>(text[i]);
-      if (IsLeadByte(c) && i + 1 < n) {
-        ++i;  // the trail byte may look like a letter; it is not one
-        continue;
-      }
-      if (upper && c >= 'a' && c <= 'z') text[i] = static_cast<char>(c - 'a' + 'A');
-      if (!upper && c >= 'A' && c <= 'Z') text[i] = static_cast<char>(c - 'A' + 'a');
-    }
+    for (std::size_t i = 0; i < n;) i += foldCharacter(text + i, n - i, upper);
   }
 
   // A bare name is looked up on PATH; anything with a drive or a separator is a Windows path,

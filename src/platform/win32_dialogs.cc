@@ -45,11 +45,26 @@ HWND addControl(HWND dialog, const char* cls, const char* text, DWORD style, con
   return h;
 }
 
-// Moves the window to the middle of over (the screen when over is null), size width x height.
+// The work area of the monitor nearest to window (the primary one for none).
+RECT workArea(HWND window) {
+  RECT area;
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  HMONITOR m = MonitorFromWindow(
+      window, window != nullptr ? MONITOR_DEFAULTTONEAREST : MONITOR_DEFAULTTOPRIMARY);
+  if (m != nullptr && GetMonitorInfoA(m, &monitor)) return monitor.rcWork;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+// Moves the window to the middle of over, size width x height. Over no window, or over one that
+// is on no screen (a minimised window lies near -32000), it goes to the middle of the work area
+// of that window's monitor.
 void centre(HWND window, HWND over, int width, int height) {
   RECT area;
-  if (over == nullptr || !GetWindowRect(over, &area)) {
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  if (over == nullptr || IsIconic(over) || !GetWindowRect(over, &area) ||
+      MonitorFromRect(&area, MONITOR_DEFAULTTONULL) == nullptr) {
+    area = workArea(over);
   }
   int x = area.left + ((area.right - area.left) - width) / 2;
   int y = area.top + ((area.bottom - area.top) - height) / 2;

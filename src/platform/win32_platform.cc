@@ -22,6 +22,7 @@
 #include "platform/win32_dialogs.h"
 #include "platform/win32_file.h"
 #include "platform/win32_message_box.h"
+#include "platform/win32_same_file.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -60,22 +61,43 @@ UINT IconOf(MessageKind kind) {
   return 0;
 }
 
-// DDEML calls back into the client only for what it asks for; a client that only executes
-// needs nothing.
+// A client that only executes needs no callback; it asks for no notifications either.
 HDDEDATA CALLBACK DdeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
   return nullptr;
 }
 
-// The library's DDEML instance, made on first use and kept (nothing runs at unload).
-DWORD DdeInstance() {
-  static DWORD instance = 0;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    if (DdeInitializeA(&instance, DdeClientCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
-      instance = 0;
+// The TLS slot of the calling thread's DDEML instance, allocated on first use.
+DWORD DdeSlot() {
+  static volatile LONG slot = static_cast<LONG>(TLS_OUT_OF_INDEXES);
+  if (slot == static_cast<LONG>(TLS_OUT_OF_INDEXES)) {
+    DWORD mine = TlsAlloc();
+    if (InterlockedCompareExchange(&slot, static_cast<LONG>(mine),
+                                   static_cast<LONG>(TLS_OUT_OF_INDEXES)) !=
+        static_cast<LONG>(TLS_OUT_OF_INDEXES)) {
+      TlsFree(mine);  // another thread was first
     }
   }
+  return static_cast<DWORD>(slot);
+}
+
+// The calling thread's DDEML instance, made on its first link and kept: an instance serves
+// only the thread that made it, and uninitialising it would abandon commands still pending.
+// A thread's TLS starts empty, so a new thread never takes over the instance of one that
+// ended (thread ids are reused). DDEML calls the instance's callback as long as its windows
+// live, after the host has freed the library too: the module is pinned once an instance exists.
+DWORD DdeInstance() {
+  DWORD slot = DdeSlot();
+  if (slot == TLS_OUT_OF_INDEXES) return 0;
+  DWORD instance = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(TlsGetValue(slot)));
+  if (instance != 0) return instance;
+  if (DdeInitializeA(&instance, DdeClientCallback, APPCMD_CLIENTONLY | CBF_SKIP_ALLNOTIFICATIONS,
+                     0) != DMLERR_NO_ERROR) {
+    return 0;
+  }
+  HMODULE self = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                     reinterpret_cast<LPCSTR>(&DdeClientCallback), &self);
+  TlsSetValue(slot, reinterpret_cast<void*>(static_cast<UINT_PTR>(instance)));
   return instance;
 }
 
@@ -170,12 +192,7 @@ class Win32Platform final : public Platform {
     return false;
   }
 
-  bool SameFile(const char* a, const char* b) override {
-    BY_HANDLE_FILE_INFORMATION ia, ib;
-    return FileIdentity(a, &ia) && FileIdentity(b, &ib) &&
-           ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
-           ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
-  }
+  bool SameFile(const char* a, const char* b) override { return sameFileOnWindows(a, b); }
 
   void UpperCase(char* text, std::size_t n) override {
     if (text != nullptr && n > 0) CharUpperBuffA(text, static_cast<DWORD>(n));
@@ -248,18 +265,6 @@ class Win32Platform final : public Platform {
 
   void DdeCloseConversation(ConversationId conversation) override {
     if (conversation != kNoConversation) DdeDisconnect(reinterpret_cast<HCONV>(conversation));
-  }
-
- private:
-  // Volume and file index of an existing file or directory.
-  static bool FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION* info) {
-    if (path == nullptr || *path == '\0') return false;
-    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = GetFileInformationByHandle(h, info) != 0;
-    CloseHandle(h);
-    return ok;
   }
 };
 

@@ -34,19 +34,22 @@ struct DdeStandIn::State {
   CRITICAL_SECTION lock;
   std::vector<std::string> received;
   int connected = 0;
+  std::vector<HCONV> open;  // the server thread's alone
   DWORD instance = 0;
   HSZ topicHandle = nullptr;
 
-  static State* current;
+  // The callback has no argument of its own: each server thread keeps its state here.
+  static thread_local State* current;
 
-  static HDDEDATA CALLBACK callback(UINT type, UINT, HCONV, HSZ topic, HSZ, HDDEDATA data,
-                                    ULONG_PTR, ULONG_PTR) {
+  static HDDEDATA CALLBACK callback(UINT type, UINT, HCONV conversation, HSZ topic, HSZ,
+                                    HDDEDATA data, ULONG_PTR, ULONG_PTR) {
     State* s = current;
     switch (type) {
       case XTYP_CONNECT:
         return reinterpret_cast<HDDEDATA>(
             static_cast<ULONG_PTR>(DdeCmpStringHandles(topic, s->topicHandle) == 0));
       case XTYP_CONNECT_CONFIRM:
+        s->open.push_back(conversation);
         EnterCriticalSection(&s->lock);
         ++s->connected;
         LeaveCriticalSection(&s->lock);
@@ -68,6 +71,7 @@ struct DdeStandIn::State {
 
   static DWORD WINAPI run(void* arg) {
     State* s = static_cast<State*>(arg);
+    current = s;
     MSG msg;
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
     HSZ service = nullptr;
@@ -79,6 +83,11 @@ struct DdeStandIn::State {
     }
     SetEvent(s->ready);
     while (s->listening && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+      if (msg.hwnd == nullptr && msg.message == kEndConversations) {
+        for (HCONV c : s->open) DdeDisconnect(c);
+        s->open.clear();
+        continue;
+      }
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
@@ -88,6 +97,8 @@ struct DdeStandIn::State {
     }
     return 0;
   }
+
+  static constexpr UINT kEndConversations = WM_APP + 1;
 
   // Takes the calling thread's messages until nothing new has arrived for a while.
   void settle() {
@@ -113,17 +124,26 @@ struct DdeStandIn::State {
   }
 };
 
-DdeStandIn::State* DdeStandIn::State::current = nullptr;
+thread_local DdeStandIn::State* DdeStandIn::State::current = nullptr;
 
 DdeStandIn::DdeStandIn(const std::string&, const std::string& service, const std::string& topic)
     : state_(new State) {
   InitializeCriticalSection(&state_->lock);
   state_->service = service;
   state_->topic = topic;
-  State::current = state_.get();
   state_->ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   state_->thread = CreateThread(nullptr, 0, State::run, state_.get(), 0, &state_->threadId);
-  if (state_->thread != nullptr) WaitForSingleObject(state_->ready, 10000);
+  if (state_->thread == nullptr) return;
+  // The registration is sent to every DDE client, those of this thread too: take its messages.
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 10000;) {
+    DWORD r = MsgWaitForMultipleObjects(1, &state_->ready, FALSE, 10000, QS_ALLINPUT);
+    if (r != WAIT_OBJECT_0 + 1) break;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
 }
 
 DdeStandIn::~DdeStandIn() {
@@ -133,7 +153,6 @@ DdeStandIn::~DdeStandIn() {
     CloseHandle(state_->thread);
   }
   if (state_->ready != nullptr) CloseHandle(state_->ready);
-  State::current = nullptr;
   DeleteCriticalSection(&state_->lock);
 }
 
@@ -153,6 +172,12 @@ int DdeStandIn::conversations() {
   int n = state_->connected;
   LeaveCriticalSection(&state_->lock);
   return n;
+}
+
+void DdeStandIn::endConversations() {
+  if (state_->thread != nullptr) {
+    PostThreadMessageA(state_->threadId, State::kEndConversations, 0, 0);
+  }
 }
 
 #else
@@ -221,6 +246,12 @@ std::vector<std::string> DdeStandIn::commands() {
 int DdeStandIn::conversations() {
   state_->poll();
   return state_->accepted;
+}
+
+void DdeStandIn::endConversations() {
+  state_->poll();
+  for (int fd : state_->connections) ::close(fd);
+  state_->connections.clear();
 }
 
 #endif

@@ -1,8 +1,9 @@
 // A stand-in for the word processor's DDE server: it answers conversations with service and
 // topic and collects the commands executed in them. POSIX: it listens on the backend's socket
 // without a thread of its own (connections wait in the listen queue and their commands in the
-// socket buffers until commands() picks them up). Win32: a DDEML server on a thread of its own;
-// commands() takes the calling thread's messages until the commands have arrived.
+// socket buffers until commands() picks them up). Win32: a DDEML server on a thread of its own
+// (several may run at once); commands() takes the calling thread's messages until the commands
+// have arrived.
 #ifndef VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
 #define VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
 
@@ -26,6 +27,8 @@ class DdeStandIn {
   std::vector<std::string> commands();
   // How many conversations have connected so far.
   int conversations();
+  // Ends every conversation from the server's side, as a word processor that quits.
+  void endConversations();
 
  private:
   struct State;

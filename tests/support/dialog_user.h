@@ -27,6 +27,12 @@ class DialogUser {
   [[maybe_unused]] void* player_ = nullptr;  // the Windows thread that plays the words
 };
 
+#ifdef _WIN32
+// The first visible dialog window (class #32770) of thread, waited for up to 10 seconds; null
+// when none shows.
+void* waitForDialogOf(unsigned long thread);
+#endif
+
 }  // namespace vesdoc::testing
 
 #endif  // VESDOC_TESTS_SUPPORT_DIALOG_USER_H_

@@ -33,16 +33,6 @@ BOOL CALLBACK findDialog(HWND window, LPARAM found) {
   return TRUE;
 }
 
-HWND waitForDialog(DWORD thread) {
-  for (DWORD waited = 0; waited < kDialogWaitMs; waited += kPollMs) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(thread, findDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog != nullptr) return dialog;
-    Sleep(kPollMs);
-  }
-  return nullptr;
-}
-
 void click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
 void pick(HWND dialog, const std::string& name) {
@@ -75,7 +65,7 @@ void playWord(HWND dialog, DialogKind kind, const std::string& word) {
 
 DWORD WINAPI play(LPVOID p) {
   auto* player = static_cast<Player*>(p);
-  HWND dialog = waitForDialog(player->dialogThread);
+  HWND dialog = static_cast<HWND>(waitForDialogOf(player->dialogThread));
   for (const std::string& word : player->words) {
     if (dialog == nullptr || !IsWindow(dialog)) break;
     playWord(dialog, player->kind, word);
@@ -84,6 +74,16 @@ DWORD WINAPI play(LPVOID p) {
 }
 
 }  // namespace
+
+void* waitForDialogOf(unsigned long thread) {
+  for (DWORD waited = 0; waited < kDialogWaitMs; waited += kPollMs) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(thread, findDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog != nullptr) return dialog;
+    Sleep(kPollMs);
+  }
+  return nullptr;
+}
 
 DialogUser::DialogUser(DialogKind kind, const std::string& words) : kind_(kind) {
   auto* player = new Player{GetCurrentThreadId(), kind, platform::splitActionWords(words)};
