@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/material_names.h"
+#include "common/profile.h"
 #include "material/chart_table_entry.h"
 #include "material/exceed_line.h"
-#include "material/property_lookup.h"
 #include "material/texts.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/text_file.h"
 #include "vesdoc/vesdoc.h"
 
@@ -31,11 +33,6 @@ char gChartPath[kChartPathBytes];
 char gSavedName[kSavedNameBytes];
 short gTemperatureExceeded = 0;
 
-std::string profileRoot(const char* key, std::size_t room) {
-  std::vector<char> buf(room);
-  readProfileKey(key, buf.data(), buf.size());
-  return buf.data();
-}
 
 bool containsUserChartMark(const std::string& chartFile) {
   return chartFile.find(kUserChartMark) != std::string::npos;
@@ -68,18 +65,19 @@ Choice standardPass(const std::string& installRoot, const char* name, float temp
                     float creep) {
   Choice choice;
   if (table < kFirstTable || table > kLastTable) return choice;
-  const std::string path = installRoot + "\\data\\Mat_B_" + std::to_string(table) + ".txt";
+  const std::string path = installRoot + common::kChartTablePrefixTail + std::to_string(table) +
+                           common::kChartTableSuffix;
   platform::TextInput in(path.c_str());
   ChartEntry e;
   while (readTableEntry(in, e)) {
     if (creep > 0 && e.highTemp > creep) e.highTemp = creep;
     if (e.name != name || e.tableNo != table) continue;
     if (e.highTemp == 0 || (e.lowTemp < temperature && temperature <= e.highTemp)) {
-      take(choice, e, installRoot, "data/");
+      take(choice, e, installRoot, common::kChartFolder);
       return choice;
     }
     if (temperature <= e.lowTemp && lowestRange(e.rangeCode)) {
-      take(choice, e, installRoot, "data/");
+      take(choice, e, installRoot, common::kChartFolder);
       return choice;
     }
     if (temperature > e.highTemp && highestRange(e.rangeCode)) {
@@ -94,8 +92,8 @@ Choice standardPass(const std::string& installRoot, const char* name, float temp
 // range codes are derived from the envelope of the material's entries (both ends included).
 Choice userPass(const std::string& installRoot, const char* name, float temperature) {
   Choice choice;
-  const std::string dataRoot = profileRoot(kDataRootKey, kRootBytes);
-  const std::string path = dataRoot + "\\data\\user\\UserMat_B.txt";
+  const std::string dataRoot = common::profileRoot(common::kDataRootKey, kRootBytes);
+  const std::string path = dataRoot + common::kUserChartTableTail;
   if (!platform::Current()->Exists(path.c_str(), platform::FileKind::kRegular)) return choice;
   std::vector<ChartEntry> entries;
   {
@@ -130,9 +128,9 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
     }
     if (taken) {
       if (containsUserChartMark(e.chartFile)) {
-        take(choice, e, dataRoot, "data/user/");
+        take(choice, e, dataRoot, common::kUserChartFolder);
       } else {
-        take(choice, e, installRoot, "data/");
+        take(choice, e, installRoot, common::kChartFolder);
       }
       return choice;
     }
@@ -140,16 +138,10 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
   return choice;
 }
 
-// Copies text into a buffer of size bytes, cut so that no double-byte character is split.
-void copyCut(char* dst, std::size_t size, const std::string& text) {
-  const std::size_t n = platform::CutAtCharacter(text, size - 1);
-  std::memcpy(dst, text.data(), n);
-  dst[n] = '\0';
-}
 
 // Writes the tube base name over the caller's name, never past the caller's terminator.
 void writeTubeBaseName(char* materialName) {
-  const std::string base = tubeBaseName(materialName);
+  const std::string base = common::tubeBaseName(materialName);
   const std::size_t room = std::strlen(materialName);
   const std::size_t n = std::min(room, base.size());
   std::memcpy(materialName, base.data(), n);
@@ -160,7 +152,7 @@ char* choose(char* materialName, char* captionA, char* captionB, short captionSe
              float temperature, int table, float creep) {
   gChartPath[0] = '\0';
   std::string caption = text::kChartCaption;
-  const std::string installRoot = profileRoot(kInstallRootKey, kRootBytes);
+  const std::string installRoot = common::profileRoot(common::kInstallRootKey, kRootBytes);
   if (table == kTubeTable) writeTubeBaseName(materialName);
 
   Choice choice = standardPass(installRoot, materialName, temperature, table, creep);
@@ -175,7 +167,7 @@ char* choose(char* materialName, char* captionA, char* captionB, short captionSe
       caption += choice.figureText;
     }
   }
-  copyCut(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
+  common::copyCutCharacters(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
   return gChartPath;
 }
 
@@ -201,11 +193,11 @@ char* chooseForHost(char* materialName, short language, char* captionA, char* ca
   captionB[0] = '\0';
   gTemperatureExceeded = 0;
   run();
-  platform::TextOutput out(kChartMessageFile);
+  platform::TextOutput out(common::kChartMessageFile);
   if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out, materialName, language);
   // Written back only where the choice changed it: a caller's unchanged name may be read-only.
   if (passed != materialName) std::memcpy(materialName, passed.c_str(), passed.size() + 1);
-  copyCut(gSavedName, kSavedNameBytes, passed);
+  common::copyCutCharacters(gSavedName, kSavedNameBytes, passed);
   out.close();
   return gChartPath;
 }
@@ -217,8 +209,9 @@ const char* savedMaterialName() { return gSavedName; }
 short temperatureExceeded() { return gTemperatureExceeded; }
 
 float creepTemperature(const char* materialName, int chartTable, float thickness) {
-  const std::string dataRoot = profileRoot(kDataRootKey, kCreepRootBytes);
-  platform::TextInput in((dataRoot + "\\data\\CreepTemperature.txt").c_str());
+  const std::string dataRoot = common::profileRoot(common::kDataRootKey, kCreepRootBytes);
+  platform::TextInput in((dataRoot + common::kCreepTemperatureTail).c_str());
+
   std::string name;
   int table = 0;
   float low = 0;

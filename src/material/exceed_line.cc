@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_names.h"
 #include "platform/text_file.h"
 
 namespace vesdoc::material {
@@ -26,7 +27,7 @@ std::string formatFloat(float v) {
 }
 
 void appendExceedLine(const char* opening, float curveValue, float topValue, const char* closing) {
-  platform::TextOutput out(kChartMessageFile, true);
+  platform::TextOutput out(common::kChartMessageFile, true);
   if (!out.is_open()) return;
   out << opening << formatFloat(curveValue) << '>' << formatFloat(topValue) << closing << '\n';
   out.close();

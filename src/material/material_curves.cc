@@ -1,6 +1,6 @@
 #include "material/material_curves.h"
 
-#include "material/property_lookup.h"
+
 #include "material/record_file.h"
 
 namespace vesdoc::material {

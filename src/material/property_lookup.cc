@@ -6,20 +6,21 @@
 #include <cstring>
 #include <string>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/material_names.h"
+#include "common/profile.h"
 #include "material/material_curves.h"
 #include "material/material_records.h"
-#include "material/material_text.h"
 #include "material/record_file.h"
 #include "material/record_selection.h"
 #include "material/texts.h"
 #include "material/user_library.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 
 namespace vesdoc::material {
 namespace {
 
-constexpr std::size_t kTubeNameBytes = 100;
 constexpr std::size_t kReasonBytes = sizeof(MaterialProps::reason);  // 201 bytes and a NUL
 constexpr char kBlankText[] = "   ";
 constexpr float kYieldFloor = 20.0f;  // yield strength is not given below 20 degrees C
@@ -67,19 +68,8 @@ const char* rowWord(short row, std::string* scratch) {
   return scratch->c_str();
 }
 
-std::string workingName(short type, const std::string& n) {
-  std::string w = n;
-  if (type == 2 || type == 12) w = tubeBaseName(n.c_str());
-  if (n.find(text::kNormalized) != std::string::npos ||
-      n.find(text::kHotRolled) != std::string::npos) {
-    w = n.substr(0, n.size() >= 6 ? n.size() - 6 : 0);
-  }
-  if (n.find('#') != std::string::npos) w = n.substr(0, n.size() - 1);
-  return upperAscii(w);
-}
-
 bool equalsIgnoringCase(const std::string& a, const char* b) {
-  return upperAscii(a) == upperAscii(b);
+  return common::upperAscii(a) == common::upperAscii(b);
 }
 
 float densityByName(const std::string& w) {
@@ -146,7 +136,7 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
     if (len != w.size()) continue;
     char name[kNameBytes];
     std::memcpy(name, bytes, len);
-    upperAsciiInPlace(name, len);
+    common::upperAsciiInPlace(name, len);
     if (std::memcmp(name, w.data(), len) == 0) {
       scan.found = true;
       return scan;
@@ -170,7 +160,7 @@ float gridValue(const PropertyRecord& rec, int type, float t) {
 float standardModulus(const std::string& root, const PropertyRecord& rec, float t) {
   if (rec.modulusCurve >= kModulusNone) return 0.0f;
   CurveRecord curve;
-  if (!readCurve(root + kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
+  if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
     return 0.0f;
   }
   return evaluateCurve(curve, t, true) * 1000.0f;
@@ -187,7 +177,7 @@ float standardExpansion(const std::string& root, const PropertyRecord& rec, int 
     if ((rec.expansionCurve == 23 || rec.expansionCurve == 24) && t > 426.0f) return 0.0f;
     const int k = rec.expansionCurve < 1 ? 1 : rec.expansionCurve;
     CurveRecord curve;
-    if (!readCurve(root + kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
+    if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
       return 0.0f;
     }
     result = evaluateCurve(curve, t, true);
@@ -212,9 +202,7 @@ void setReason(MaterialProps* props, const char* format, ...) {
   if (n < 0) n = 0;
   std::size_t len = static_cast<std::size_t>(n);
   if (len > sizeof buffer - 1) len = sizeof buffer - 1;
-  len = platform::CutAtCharacter(std::string_view(buffer, len), kReasonBytes - 1);
-  std::memcpy(props->reason, buffer, len);
-  props->reason[len] = '\0';
+  common::copyCutCharacters(props->reason, kReasonBytes, std::string_view(buffer, len));
 }
 
 // What the failure texts quote beyond the call's own arguments.
@@ -234,7 +222,7 @@ void failureTail(MaterialProps* props, short code, short type, short stressRow,
   props->value = 0;
   props->kind = 0;
   props->density = 0;
-  copyField(props->longText, sizeof props->longText, kBlankText);
+  common::copyCutBytes(props->longText, sizeof props->longText, kBlankText);
   const char* label = typeLabel(type);
   const double thick = callerThickness;
   switch (code) {
@@ -271,31 +259,10 @@ void failureTail(MaterialProps* props, short code, short type, short stressRow,
 
 }  // namespace
 
-const char* tubeBaseName(const char* name) {
-  static char buffer[kTubeNameBytes];
-  static const struct {
-    const char* standard;
-    bool welded;
-  } kStandards[] = {{"(GB14976)", false}, {"(GB13296)", false}, {"(GB21833)", false},
-                    {"(GB12771)", true},  {"(GB24593)", true},  {"(GB21832)", true}};
-  std::string result = name != nullptr ? name : "";
-  for (const auto& s : kStandards) {
-    const std::size_t at = result.find(s.standard);
-    if (at == std::string::npos) continue;
-    result.erase(at);
-    if (s.welded) result += text::kTubeWelded;
-    break;
-  }
-  copyField(buffer, sizeof buffer, result);
-  return buffer;
-}
-
 short m61(short type, short stressRow, const char* materialName, float temperature, float thickness,
           MaterialProps* props) {
   if (props == nullptr) return kNotFound;
-  char rootBuffer[kDataRootBytes];
-  readProfileKey(kDataRootKey, rootBuffer, sizeof rootBuffer);
-  const std::string root = rootBuffer;
+  const std::string root = common::profileRoot(common::kDataRootKey, kDataRootBytes);
   const std::string callerName = materialName != nullptr ? materialName : "";
 
   props->expansion = 0;
@@ -306,8 +273,8 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   const float callerTemperature = temperature;
   float t = temperature;
   if (isYieldType(type) && t < kYieldFloor) t = kYieldFloor;
-  copyField(props->reason, sizeof props->reason, kBlankText);
-  const std::string w = workingName(type, callerName);
+  common::copyCutBytes(props->reason, sizeof props->reason, kBlankText);
+  const std::string w = common::workingName(type, callerName);
   FailureDetail detail;
   detail.temperatureUsed = t;
 
@@ -319,10 +286,10 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   };
   if (typeLabel(type)[0] == '\0' || callerName.size() > kMaxNameLength) return fail(kNotFound);
 
-  const IndexScan scan = scanIndex(root + kIndexTail, w);
+  const IndexScan scan = scanIndex(root + common::kIndexTail, w);
   short r = -1;
   std::int64_t key = 0;
-  PropertyTable table(root + kPropertyTail, type, callerName.c_str());
+  PropertyTable table(root + common::kPropertyTail, type, callerName.c_str());
   if (scan.found) {
     int row = 0;
     if (isStressType(type)) {
@@ -368,8 +335,8 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   const Selection s = table.m61SelectRange(r, k, th, t, type, callerName.c_str());
   const PropertyRecord& rec = s.record;
   code = s.code;
-  copyField(props->shortText, sizeof props->shortText, rec.shortText);
-  copyField(props->longText, sizeof props->longText, rec.longText);
+  common::copyCutBytes(props->shortText, sizeof props->shortText, rec.shortText);
+  common::copyCutBytes(props->longText, sizeof props->longText, rec.longText);
   props->tensileStrength = rec.tensileStrength;
   props->yieldStrength = rec.yieldStrength;
   props->tempMin = rec.tempMin;

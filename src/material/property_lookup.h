@@ -33,18 +33,10 @@
 #ifndef VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 #define VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 
+#include "material/property_codes.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::material {
-
-// m61 error codes.
-inline constexpr short kFound = 0;
-inline constexpr short kNotFound = 1;
-inline constexpr short kThicknessOutside = 2;
-inline constexpr short kTemperatureOutside = 3;
-inline constexpr short kUserThicknessOutside = 4;
-inline constexpr short kUserTemperatureOutside = 5;
-inline constexpr short kUserStressRowDiffers = 6;
 
 // Looks up propertyType (1-4 allowable stress, 11-14 yield strength at temperature, 21-24
 // creep rupture strength; last digit 1 plate, 2 tube, 3 forging, 4 bolt) of materialName at
@@ -56,16 +48,6 @@ inline constexpr short kUserStressRowDiffers = 6;
 short m61(short propertyType, short stressRow, const char* materialName, float temperature,
           float thickness, MaterialProps* props);
 
-// Piecewise-linear y at x over count points (xs ascending). Below xs[0] the first segment is
-// extended; above xs[count - 1] the segment to slot count is used, which the caller supplies.
-// count 1 gives ys[0]; count 0 or less gives 0.
-float interpLinear(short count, const float* xs, const float* ys, float x);
-
-// The tube base name: the name before its first tube standard "(GB14976)", "(GB13296)",
-// "(GB21833)", "(GB12771)", "(GB24593)", "(GB21832)" (tried in this order), with "(有缝)" for
-// the welded-tube standards (the last three); other names unchanged. The result lies in a
-// library buffer of 100 bytes (at most 99 bytes of text) that the next call overwrites.
-const char* tubeBaseName(const char* name);
 
 }  // namespace vesdoc::material
 

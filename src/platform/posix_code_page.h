@@ -1,10 +1,16 @@
-// Conversions between the system code page (GBK) and the terminal's UTF-8 on POSIX.
+// The system code page (GBK) as the POSIX backend stands in for it, and conversions between it
+// and the terminal's UTF-8. The core has its own lead-byte test in common/code_page.h: the seam
+// does not depend on the layer above it, and on Win32 the system itself knows its code page.
 #ifndef VESDOC_PLATFORM_POSIX_CODE_PAGE_H_
 #define VESDOC_PLATFORM_POSIX_CODE_PAGE_H_
 
 #include <string>
 
 namespace vesdoc::platform {
+
+// True for a byte that starts a double-byte character.
+inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
 
 // Converts with iconv; a byte that does not convert is passed through as it is.
 std::string convertCodePage(const std::string& in, const char* from, const char* to);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/posix_code_page.h"
 
 namespace vesdoc::platform {
 namespace {
@@ -28,7 +29,7 @@ bool SameName(const char* a, const char* b) {
   for (;; ++a, ++b) {
     unsigned char x = *a, y = *b;
     if (x == 0 || y == 0) return x == y;
-    if (IsLeadByte(x)) {
+    if (isLeadByte(x)) {
       if (x != y || a[1] != b[1]) return false;
       if (a[1] == 0) return true;
       ++a;

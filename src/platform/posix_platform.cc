@@ -275,7 +275,7 @@ class PosixPlatform final : public Platform {
   static void FoldCase(char* text, std::size_t n, bool upper) {
     for (std::size_t i = 0; i < n; ++i) {
       unsigned char c = static_cast<unsigned char>(text[i]);
-      if (IsLeadByte(c) && i + 1 < n) {
+      if (isLeadByte(c) && i + 1 < n) {
         ++i;  // the trail byte may look like a letter; it is not one
         continue;
       }

@@ -1,10 +1,10 @@
 #include "report/cover_page.h"
 
-#include <cstring>
 #include <string>
 
-#include "platform/platform.h"
-#include "platform/profile.h"
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/text_file.h"
 #include "report/sheet.h"
 
@@ -14,25 +14,18 @@ namespace {
 char g_companyName[kCompanyBufferSize];
 char g_companyNameE[kCompanyBufferSize];
 
-// Copies at most kCompanyNameMax bytes of line into buf, never half a double-byte character.
-void storeName(const std::string& line, char* buf) {
-  const std::size_t n = platform::CutAtCharacter(line, kCompanyNameMax);
-  std::memcpy(buf, line.data(), n);
-  buf[n] = '\0';
-}
-
 void loadCompanyNames() {
-  char root[kCompanyBufferSize];
-  readProfileKey(kInstallRootKey, root, sizeof root);
-  std::string path = std::string(root) + kCompanyFile;
+  const std::string path = common::profileRoot(common::kInstallRootKey, kCompanyBufferSize) +
+                           common::kCompanyFileTail;
   platform::TextInput in(path.c_str());
   std::string chinese, english;
   if (in.is_open()) {
     std::getline(in, chinese);
     std::getline(in, english);
   }
-  storeName(chinese, g_companyName);
-  storeName(english, g_companyNameE);
+  // At most kCompanyNameMax bytes, never half a double-byte character.
+  common::copyCutCharacters(g_companyName, kCompanyNameMax + 1, chinese);
+  common::copyCutCharacters(g_companyNameE, kCompanyNameMax + 1, english);
 }
 
 }  // namespace
@@ -52,8 +45,10 @@ int GetEditionNo() { return kEditionNo; }
 void FillCover(const char*, int format) {
   bool chinese = format == kFormatChineseFormal || format == kFormatChineseConcise;
   std::string name = chinese ? GetCompanyName() : GetCompanyNameE();
-  platform::TextOutput out(kCoverData);
-  out << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
+  platform::TextOutput out(common::kCoverData);
+  out << "0 " << (format == kFormatEnglish ? common::kCoverTemplateEnglish : common::kCoverTemplate)
+      << '\n';
+
   out << "3 " << name << '\n';
   out.close();
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/texts.h"
@@ -35,8 +37,9 @@ char* rootBuffer() { return g_rootBuffer; }
 
 bool LocateExe() {
   platform::Platform* p = platform::Current();
-  readProfileKey(kInstallRootKey, g_rootBuffer, kRootBufferSize);
-  if (std::strcmp(g_rootBuffer, kProfileDefault) == 0) return notInstalled();
+  common::copyCutBytes(g_rootBuffer, kRootBufferSize,
+                       common::profileRoot(common::kInstallRootKey, kRootBufferSize));
+  if (std::strcmp(g_rootBuffer, common::kProfileDefault) == 0) return notInstalled();
   std::size_t len = std::strlen(g_rootBuffer);
   p->UpperCase(g_rootBuffer, len);
   char drive = g_rootBuffer[0];
@@ -44,7 +47,8 @@ bool LocateExe() {
   p->SetCurrentDrive(drive - 'A');
   // A root of more than 195 characters would not leave room for "\BIN" in the buffer: the
   // directory is still entered, the buffer keeps what fits.
-  std::string bin = std::string(g_rootBuffer) + "\\BIN";
+  std::string bin = std::string(g_rootBuffer) + common::kBinTail;
+
   std::snprintf(g_rootBuffer, kRootBufferSize, "%s", bin.c_str());
   p->ChangeDirectory(bin.c_str());
   return true;

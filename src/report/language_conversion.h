@@ -28,7 +28,7 @@ namespace vesdoc::report {
 inline constexpr std::size_t kConvertedLineMax = 199;
 // Template lines a file of the format holds at most; the name table grows beyond it.
 inline constexpr std::size_t kTemplateLineMax = 290;
-inline constexpr std::size_t kCheckChineseBufferSize = 20;
+
 
 enum class RewriteResult {
   kRewritten,
@@ -68,9 +68,6 @@ const std::vector<std::string>& templateNameTable();
 // result is written through "../tem/temp" to the same name, now relative to BIN.
 RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence);
 
-// name without its material-name suffix, in a static buffer of kCheckChineseBufferSize bytes
-// overwritten by the next call; a longer result is cut at a character boundary.
-const char* checkChinese(const char* name);
 
 }  // namespace vesdoc::report
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/file_names.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "report/companion_swap.h"
@@ -64,7 +65,7 @@ void convertToFormat(const std::string& file, int format, long code) {
 void beginPrintList(platform::TextOutput& out, bool cover, const char* data, int format) {
   if (!cover) return;
   FillCover(data, format);
-  out << kCoverData << '\n';
+  out << common::kCoverData << '\n';
 }
 
 }  // namespace
@@ -75,13 +76,13 @@ void WriteResult(int index, const char* data) {
   if (format == kFormatCancelled) return;
   std::string suffix;
   std::string file = stemOf(data) + ".";
-  if (!readSuffix(kSuffixList, index, &suffix) || !exists(file + suffix)) {
+  if (!readSuffix(common::kSuffixList, index, &suffix) || !exists(file + suffix)) {
     reportMissingResultFile();
     return;
   }
   file += suffix;
   {
-    platform::TextOutput out(kPrintList);
+    platform::TextOutput out(common::kPrintListWritten);
     beginPrintList(out, cover, data, format);
     out << file;
   }
@@ -95,16 +96,16 @@ void WriteResultForEquipment(int index, const char* data) {
   int format = chooseReportFormat(&cover);
   if (format == kFormatCancelled) return;
   std::string suffix;
-  bool listed = readSuffix(kEquipmentSuffixList, index, &suffix);
+  bool listed = readSuffix(common::kEquipmentSuffixList, index, &suffix);
   std::string listFile = stemOf(data) + "." + suffix;
-  platform::Current()->RemoveFile(kPrintList);
+  platform::Current()->RemoveFile(common::kPrintListWritten);
   if (!listed || !exists(listFile)) {
     reportMissingResultFile();
     return;
   }
   {
     platform::TextInput in(listFile.c_str());
-    platform::TextOutput out(kPrintList);
+    platform::TextOutput out(common::kPrintListWritten);
     beginPrintList(out, cover, data, format);
     std::string line;
     for (std::size_t n = 0; n < kListLinesUsed && std::getline(in, line); ++n) {
@@ -120,11 +121,12 @@ void WriteResultForComponent(const char* data) {
   int format = chooseReportFormat(&cover);
   if (format == kFormatCancelled) return;
   std::string stem = stemOf(data);
-  platform::Current()->RemoveFile(kPrintList);
+  platform::Current()->RemoveFile(common::kPrintListWritten);
   {
-    platform::TextOutput out(kPrintList);
+    platform::TextOutput out(common::kPrintListWritten);
     beginPrintList(out, cover, data, format);
-    platform::TextInput in(kComponentSuffixList);
+    platform::TextInput in(common::kComponentSuffixList
+);
     std::string line;
     for (std::size_t n = 0; n < kListLinesUsed && std::getline(in, line); ++n) {
       std::string file = stem + "." + line;

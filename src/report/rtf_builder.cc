@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/text_file.h"
 #include "report/result_line.h"
 #include "report/texts.h"
@@ -23,10 +25,6 @@ constexpr long kHighestSlot = kSlotCount - 1;
 constexpr std::size_t kSlotFileListLineLimit = 230;
 constexpr std::size_t kSlotFileLineLimit = kResultLineLimit + 8;
 
-constexpr char kSlotFilePrefix[] = "..\\tem\\tem";
-constexpr char kDocumentPrefix[] = "..\\tem\\doc";
-constexpr char kDocumentSuffix[] = ".rtf";
-constexpr char kTemplateFolder[] = "\\dot\\";
 
 // A marker is three '$' and three characters; look-ahead after a '$' is at most five bytes.
 constexpr std::size_t kMarkerBytes = 6;
@@ -92,7 +90,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
     if (n < 0) continue;
     if (n == 0) {
       if (!closeSlotFile()) return false;
-      slotFileName = numbered(kSlotFilePrefix, document++);
+      slotFileName = numbered(common::kSlotFilePrefix, document++);
       slotFile.emplace(slotFileName.c_str());
       if (!slotFile->is_open()) return cannotWrite(slotFileName), false;
       slotFileList << slotFileName << '\n';
@@ -104,9 +102,9 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
 }
 
 int splitPrintList() {
-  platform::TextInput printList(kPrintListPath);
-  platform::TextOutput slotFileList(kSlotFileListPath);
-  if (!slotFileList.is_open()) return cannotWrite(kSlotFileListPath);
+  platform::TextInput printList(common::kPrintListRead);
+  platform::TextOutput slotFileList(common::kSlotFileList);
+  if (!slotFileList.is_open()) return cannotWrite(common::kSlotFileList);
   int document = 1;
   std::string name;
   // A missing print list has no lines.
@@ -120,8 +118,8 @@ int splitPrintList() {
     if (!splitFile(data, slotFileList, document)) return 1;
     if (data.failed()) return cannotRead(name);
   }
-  if (printList.failed()) return cannotRead(kPrintListPath);
-  if (!slotFileList.close()) return cannotWrite(kSlotFileListPath);
+  if (printList.failed()) return cannotRead(common::kPrintListRead);
+  if (!slotFileList.close()) return cannotWrite(common::kSlotFileList);
   return 0;
 }
 
@@ -167,7 +165,7 @@ class DocumentWriter {
     std::size_t i = 0;
     while (i < n) {
       const unsigned char c = static_cast<unsigned char>(value[i]);
-      if (!platform::IsLeadByte(c) || i + 1 >= n) {
+      if (!common::isLeadByte(c) || i + 1 >= n) {
         ++i;
         continue;
       }
@@ -278,15 +276,16 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
 // Building phase for one document; returns false after a message.
 bool buildDocument(int format, const std::string& slotFileName, int document,
                    platform::TextOutput& documentList) {
-  const std::string documentName = numbered(kDocumentPrefix, document, kDocumentSuffix);
+  const std::string documentName =
+      numbered(common::kDocumentPrefix, document, common::kDocumentSuffix);
   platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
   if (built == nullptr) return cannotWrite(documentName), false;
   documentList << documentName << '\n';
 
   if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName), false;
-  char root[kTemplatePathLimit + 1];
-  readProfileKey(kInstallRootKey, root, sizeof root);
-  std::string path = std::string(root) + kTemplateFolder;
+  std::string path = common::profileRoot(common::kInstallRootKey, kTemplatePathLimit + 1) +
+                     common::kTemplateFolderTail;
+
   if (format == kConciseFormat) path += 's';
   path.append(g_slots.value[0], g_slots.length[0]);
   if (path.size() > kTemplatePathLimit) {
@@ -308,17 +307,17 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
 }
 
 int buildDocuments(int format) {
-  platform::TextInput slotFileList(kSlotFileListPath);
-  platform::TextOutput documentList(kDocumentListPath);
-  if (!documentList.is_open()) return cannotWrite(kDocumentListPath);
+  platform::TextInput slotFileList(common::kSlotFileList);
+  platform::TextOutput documentList(common::kDocumentList);
+  if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
   std::string slotFileName;
   for (int document = 1;
        readBoundedLine(slotFileList, slotFileName, kSlotFileListLineLimit) == LineStatus::kLine;
        ++document) {
     if (!buildDocument(format, slotFileName, document, documentList)) return 1;
   }
-  if (slotFileList.failed()) return cannotRead(kSlotFileListPath);
-  if (!documentList.close()) return cannotWrite(kDocumentListPath);
+  if (slotFileList.failed()) return cannotRead(common::kSlotFileList);
+  if (!documentList.close()) return cannotWrite(common::kDocumentList);
   return 0;
 }
 

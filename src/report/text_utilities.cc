@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/installation.h"
@@ -93,20 +94,21 @@ void cpf(const char* target, const char* source) {
 
 void displayResult(const char* title, const char* fileName) {
   {
-    platform::TextOutput out(kDisplayFile);
+    platform::TextOutput out(common::kDisplayFile);
     out << title << '\n' << fileName;
     out.close();
   }
-  platform::Current()->StartProgram(kPreviewProgram, platform::kShowNormal);
+  platform::Current()->StartProgram(common::kPreviewProgram, platform::kShowNormal);
 }
 
 void DelTempFile() {
   platform::Platform* p = platform::Current();
-  char root[kTempRootMax + 2];
   for (const std::string& suffix : tempFileSuffixes()) {
-    readProfileKey(kInstallRootKey, root, sizeof root);
-    if (std::strlen(root) > kTempRootMax) return;
-    std::string name = std::string(root) + "\\tem\\vq4." + suffix;
+    // Read one byte beyond the limit, so that a longer root is seen as such.
+    const std::string root = common::profileRoot(common::kInstallRootKey, kTempRootMax + 2);
+    if (root.size() > kTempRootMax) return;
+    std::string name = root + common::kHostResultTail + suffix;
+
     p->RemoveFile(name.c_str());
   }
 }

@@ -17,8 +17,6 @@ inline constexpr std::size_t kAppendLineMax = 299;
 inline constexpr std::size_t kTempRootMax = 87;
 inline constexpr std::size_t kTempFileCount = 86;
 
-inline constexpr char kDisplayFile[] = "..\\tem\\display";
-inline constexpr char kPreviewProgram[] = "..\\bin\\preview.exe";
 
 // Writes "X:\" and the current directory of the current drive into buf (room for 256 bytes) and
 // returns buf. A directory that cannot be read, or whose path would not fit, adds nothing.
