@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/line_file.h"
+
 namespace vesdoc::report {
 
 // The longest line a conversion writes, a new template name with its "x" included.
@@ -29,14 +31,6 @@ inline constexpr std::size_t kConvertedLineMax = 199;
 // Template lines a file of the format holds at most; the name table grows beyond it.
 inline constexpr std::size_t kTemplateLineMax = 290;
 
-
-enum class RewriteResult {
-  kRewritten,
-  kUnreadable,    // the file is there but cannot be read: unchanged
-  kNoScratch,     // the new file cannot be created, written or put in place: unchanged
-  kLineTooLong,   // a converted line would exceed kConvertedLineMax: unchanged
-  kNotInstalled,  // ChangeText: LocateExe ended the process; nothing written
-};
 
 struct WordReplacement {
   std::string_view word;

@@ -48,16 +48,17 @@ void showError(const std::string& text, platform::MessageOwner owner) {
                                       platform::MessageKind::kError, owner);
 }
 
-int cannotWrite(const std::string& name) {
+// Both give false, for the caller to return.
+bool cannotWrite(const std::string& name) {
   showError(std::string(text::kCannotWritePrefix) + name + text::kCannotWriteEnding,
             platform::MessageOwner::kActiveWindow);
-  return 1;
+  return false;
 }
 
-int cannotRead(const std::string& name) {
+bool cannotRead(const std::string& name) {
   showError(std::string(text::kCannotReadPrefix) + name + text::kCannotReadEnding,
             platform::MessageOwner::kActiveWindow);
-  return 1;
+  return false;
 }
 
 std::string numbered(const char* prefix, int n, const char* suffix = "") {
@@ -81,7 +82,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
     if (!slotFile) return true;
     const bool written = slotFile->close();
     slotFile.reset();
-    if (!written) return cannotWrite(slotFileName), false;
+    if (!written) return cannotWrite(slotFileName);
     return true;
   };
   while (nextResultLine(in, line)) {
@@ -92,7 +93,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
       if (!closeSlotFile()) return false;
       slotFileName = numbered(common::kSlotFilePrefix, document++);
       slotFile.emplace(slotFileName.c_str());
-      if (!slotFile->is_open()) return cannotWrite(slotFileName), false;
+      if (!slotFile->is_open()) return cannotWrite(slotFileName);
       slotFileList << slotFileName << '\n';
     }
     if (!slotFile) continue;  // before the file's first 0-line
@@ -101,7 +102,8 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
   return closeSlotFile();
 }
 
-int splitPrintList() {
+// Splitting phase; returns false after a message.
+bool splitPrintList() {
   platform::TextInput printList(common::kPrintListRead);
   platform::TextOutput slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotWrite(common::kSlotFileList);
@@ -113,14 +115,14 @@ int splitPrintList() {
     platform::TextInput data(name.c_str());
     if (!data.is_open()) {
       showError(text::kResultFileMissing, platform::MessageOwner::kActiveWindow);
-      return 1;
+      return false;
     }
-    if (!splitFile(data, slotFileList, document)) return 1;
+    if (!splitFile(data, slotFileList, document)) return false;
     if (data.failed()) return cannotRead(name);
   }
   if (printList.failed()) return cannotRead(common::kPrintListRead);
   if (!slotFileList.close()) return cannotWrite(common::kSlotFileList);
-  return 0;
+  return true;
 }
 
 // False on a read error of the slot file.
@@ -279,13 +281,12 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
   const std::string documentName =
       numbered(common::kDocumentPrefix, document, common::kDocumentSuffix);
   platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
-  if (built == nullptr) return cannotWrite(documentName), false;
+  if (built == nullptr) return cannotWrite(documentName);
   documentList << documentName << '\n';
 
-  if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName), false;
+  if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName);
   std::string path = common::profileRoot(common::kInstallRootKey, kTemplatePathLimit + 1) +
                      common::kTemplateFolderTail;
-
   if (format == kConciseFormat) path += 's';
   path.append(g_slots.value[0], g_slots.length[0]);
   if (path.size() > kTemplatePathLimit) {
@@ -301,12 +302,13 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
   DocumentWriter out(*built);
   const bool copied = copyTemplate(*tmpl, out);
   const bool written = out.finish();
-  if (!built->Close() || !written) return cannotWrite(documentName), false;
-  if (!copied) return cannotRead(path), false;
+  if (!built->Close() || !written) return cannotWrite(documentName);
+  if (!copied) return cannotRead(path);
   return true;
 }
 
-int buildDocuments(int format) {
+// Building phase; returns false after a message.
+bool buildDocuments(int format) {
   platform::TextInput slotFileList(common::kSlotFileList);
   platform::TextOutput documentList(common::kDocumentList);
   if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
@@ -314,18 +316,18 @@ int buildDocuments(int format) {
   for (int document = 1;
        readBoundedLine(slotFileList, slotFileName, kSlotFileListLineLimit) == LineStatus::kLine;
        ++document) {
-    if (!buildDocument(format, slotFileName, document, documentList)) return 1;
+    if (!buildDocument(format, slotFileName, document, documentList)) return false;
   }
   if (slotFileList.failed()) return cannotRead(common::kSlotFileList);
   if (!documentList.close()) return cannotWrite(common::kDocumentList);
-  return 0;
+  return true;
 }
 
 }  // namespace
 
 int dottortf(int format) {
-  if (splitPrintList() != 0) return 1;
-  return buildDocuments(format);
+  return splitPrintList() && buildDocuments(format) ? 0 : 1;
+
 }
 
 }  // namespace vesdoc::report
