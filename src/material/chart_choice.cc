@@ -29,9 +29,9 @@ constexpr int kLastTable = 3;
 constexpr char kUserChartMark[] = "_B";
 constexpr char kUserMark = '#';
 
-char gChartPath[kChartPathBytes];
-char gSavedName[kSavedNameBytes];
-short gTemperatureExceeded = 0;
+char g_chartPath[kChartPathBytes];
+char g_savedName[kSavedNameBytes];
+short g_temperatureExceeded = 0;
 
 
 bool containsUserChartMark(const std::string& chartFile) {
@@ -150,7 +150,7 @@ void writeTubeBaseName(char* materialName) {
 
 char* choose(char* materialName, char* captionA, char* captionB, short captionSelect,
              float temperature, int table, float creep) {
-  gChartPath[0] = '\0';
+  g_chartPath[0] = '\0';
   std::string caption = text::kChartCaption;
   const std::string installRoot = common::profileRoot(common::kInstallRootKey, kRootBytes);
   if (table == kTubeTable) writeTubeBaseName(materialName);
@@ -159,26 +159,26 @@ char* choose(char* materialName, char* captionA, char* captionB, short captionSe
   if (choice.outcome == Outcome::kUndecided)
     choice = userPass(installRoot, materialName, temperature);
 
-  if (choice.outcome == Outcome::kExceeded) gTemperatureExceeded = 1;
+  if (choice.outcome == Outcome::kExceeded) g_temperatureExceeded = 1;
   if (choice.outcome == Outcome::kTaken) {
     const std::string path = choice.root + "\\" + choice.folder + choice.chartFile;
     if (path.size() < kChartPathBytes) {
-      std::memcpy(gChartPath, path.c_str(), path.size() + 1);
+      std::memcpy(g_chartPath, path.c_str(), path.size() + 1);
       caption += choice.figureText;
     }
   }
   common::copyCutCharacters(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
-  return gChartPath;
+  return g_chartPath;
 }
 
 void writeReasonLine(std::ostream& out, const char* name, short language) {
   if (language == 1) {
-    if (gTemperatureExceeded == 1) {
+    if (g_temperatureExceeded == 1) {
       out << name << text::kChartTemperatureExceedEnglish << '\n';
     } else {
       out << text::kNoChartEnglishOpening << name << text::kNoChartEnglishClosing << '\n';
     }
-  } else if (gTemperatureExceeded == 1) {
+  } else if (g_temperatureExceeded == 1) {
     out << name << text::kChartTemperatureExceed << '\n';
   } else {
     out << text::kNoChartOpening << name << text::kNoChartClosing << '\n';
@@ -191,22 +191,22 @@ char* chooseForHost(char* materialName, short language, char* captionA, char* ca
   const std::string passed = materialName;
   captionA[0] = '\0';
   captionB[0] = '\0';
-  gTemperatureExceeded = 0;
+  g_temperatureExceeded = 0;
   run();
   platform::TextOutput out(common::kChartMessageFile);
-  if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out, materialName, language);
+  if (g_chartPath[0] == '\0' && out.is_open()) writeReasonLine(out, materialName, language);
   // Written back only where the choice changed it: a caller's unchanged name may be read-only.
   if (passed != materialName) std::memcpy(materialName, passed.c_str(), passed.size() + 1);
-  common::copyCutCharacters(gSavedName, kSavedNameBytes, passed);
+  common::copyCutCharacters(g_savedName, kSavedNameBytes, passed);
   out.close();
-  return gChartPath;
+  return g_chartPath;
 }
 
 }  // namespace
 
-char* chartPathBuffer() { return gChartPath; }
-const char* savedMaterialName() { return gSavedName; }
-short temperatureExceeded() { return gTemperatureExceeded; }
+char* chartPathBuffer() { return g_chartPath; }
+const char* savedMaterialName() { return g_savedName; }
+short temperatureExceeded() { return g_temperatureExceeded; }
 
 float creepTemperature(const char* materialName, int chartTable, float thickness) {
   const std::string dataRoot = common::profileRoot(common::kDataRootKey, kCreepRootBytes);

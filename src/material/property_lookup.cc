@@ -32,7 +32,7 @@ constexpr float kExpansionMax = 0.1f;
 constexpr float kModulusMin = 10.0f;
 
 // The effective stress row of the last allowable-stress look-up.
-short keptStressRow = 0;
+short g_keptStressRow = 0;
 
 bool isStressType(int type) { return type >= 1 && type <= 4; }
 bool isYieldType(int type) { return type >= 11 && type <= 14; }
@@ -293,9 +293,9 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   if (scan.found) {
     int row = 0;
     if (isStressType(type)) {
-      if (stressRow == 0 || stressRow == 1) keptStressRow = stressRow;
-      if (!isTwoRowMaterial(scan.materialIndex)) keptStressRow = 0;
-      row = keptStressRow;
+      if (stressRow == 0 || stressRow == 1) g_keptStressRow = stressRow;
+      if (!isTwoRowMaterial(scan.materialIndex)) g_keptStressRow = 0;
+      row = g_keptStressRow;
     }
     key = static_cast<std::int64_t>(familyCode(type)) * 100000000 +
           static_cast<std::int64_t>(scan.materialIndex) * 100000 + row * 100;

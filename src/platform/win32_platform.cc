@@ -26,7 +26,7 @@
 namespace vesdoc::platform {
 namespace {
 
-int DriveOf(const char* path) {
+int driveOf(const char* path) {
   char c = path[0];
   if (c == '\0' || path[1] != ':') return -1;
   if (c >= 'a' && c <= 'z') return c - 'a';
@@ -40,13 +40,13 @@ int DriveOf(const char* path) {
 void rememberDriveDirectory() {
   char cwd[MAX_PATH];
   DWORD n = GetCurrentDirectoryA(sizeof cwd, cwd);
-  if (n == 0 || n >= sizeof cwd || DriveOf(cwd) < 0) return;
+  if (n == 0 || n >= sizeof cwd || driveOf(cwd) < 0) return;
   char name[] = "=A:";
-  name[1] = static_cast<char>('A' + DriveOf(cwd));
+  name[1] = static_cast<char>('A' + driveOf(cwd));
   SetEnvironmentVariableA(name, cwd);
 }
 
-UINT IconOf(MessageKind kind) {
+UINT iconOf(MessageKind kind) {
   switch (kind) {
     case MessageKind::kError:
       return MB_ICONERROR;
@@ -62,17 +62,17 @@ UINT IconOf(MessageKind kind) {
 
 // DDEML calls back into the client only for what it asks for; a client that only executes
 // needs nothing.
-HDDEDATA CALLBACK DdeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+HDDEDATA CALLBACK ddeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
   return nullptr;
 }
 
 // The library's DDEML instance, made on first use and kept (nothing runs at unload).
-DWORD DdeInstance() {
+DWORD ddeInstance() {
   static DWORD instance = 0;
   static bool tried = false;
   if (!tried) {
     tried = true;
-    if (DdeInitializeA(&instance, DdeClientCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+    if (DdeInitializeA(&instance, ddeClientCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
       instance = 0;
     }
   }
@@ -95,7 +95,7 @@ class Win32Platform final : public Platform {
     box.hwndOwner = owner == MessageOwner::kActiveWindow ? GetActiveWindow() : nullptr;
     box.lpszText = text;
     box.lpszCaption = title;
-    box.dwStyle = MB_OK | IconOf(kind);
+    box.dwStyle = MB_OK | iconOf(kind);
     box.dwContextHelpId = messageBoxHelpId(kind);
     MessageBoxIndirectA(&box);
   }
@@ -108,7 +108,7 @@ class Win32Platform final : public Platform {
 
   bool ChangeDirectory(const char* path) override {
     if (path == nullptr || *path == '\0') return false;
-    int drive = DriveOf(path);
+    int drive = driveOf(path);
     if (drive >= 0 && drive + 1 != _getdrive()) {
       // A directory on another drive becomes that drive's directory and the current drive
       // stays, as with the DOS runtimes' chdir and the POSIX backend (msvcrt's _chdir would
@@ -224,7 +224,7 @@ class Win32Platform final : public Platform {
   }
 
   ConversationId DdeOpenConversation(const char* service, const char* topic) override {
-    DWORD instance = DdeInstance();
+    DWORD instance = ddeInstance();
     if (instance == 0) return kNoConversation;
     HSZ s = DdeCreateStringHandleA(instance, service, CP_WINANSI);
     HSZ t = DdeCreateStringHandleA(instance, topic, CP_WINANSI);

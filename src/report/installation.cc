@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "common/code_page.h"
 #include "common/file_names.h"
 #include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/texts.h"
 
@@ -64,24 +62,6 @@ char* getfilename(const char* name) {
   }
   g_stemBuffer[i] = '\0';
   return g_stemBuffer;
-}
-
-int exchangefile(const char* src, const char* dst) {
-  if (std::strcmp(src, dst) == 0) return kSameName;
-  platform::TextInput in(src);
-  if (!in.is_open()) return kNotMoved;
-  // The target is replaced in one step once the source has been copied whole, so a failure
-  // anywhere costs neither file.
-  platform::Replacement out(dst);
-  if (!out.is_open()) return kNotMoved;
-  if (!platform::copyLines(in, out.out()) || !in.readWhole()) return kNotMoved;
-  in.close();
-  // Two spellings of one file: the text is then in place, and deleting src would lose it.
-  platform::Platform* p = platform::Current();
-  const bool same = p->SameFile(src, dst);
-  if (!out.commit()) return kNotMoved;
-  if (!same) p->RemoveFile(src);
-  return kMoved;
 }
 
 }  // namespace vesdoc::report

@@ -92,6 +92,24 @@ void cpf(const char* target, const char* source) {
   out.commit();
 }
 
+int exchangefile(const char* src, const char* dst) {
+  if (std::strcmp(src, dst) == 0) return kSameName;
+  platform::TextInput in(src);
+  if (!in.is_open()) return kNotMoved;
+  // The target is replaced in one step once the source has been copied whole, so a failure
+  // anywhere costs neither file.
+  platform::Replacement out(dst);
+  if (!out.is_open()) return kNotMoved;
+  if (!platform::copyLines(in, out.out()) || !in.readWhole()) return kNotMoved;
+  in.close();
+  // Two spellings of one file: the text is then in place, and deleting src would lose it.
+  platform::Platform* p = platform::Current();
+  const bool same = p->SameFile(src, dst);
+  if (!out.commit()) return kNotMoved;
+  if (!same) p->RemoveFile(src);
+  return kMoved;
+}
+
 void displayResult(const char* title, const char* fileName) {
   {
     platform::TextOutput out(common::kDisplayFile);
