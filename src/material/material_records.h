@@ -16,6 +16,9 @@ inline constexpr std::size_t kDataRootBytes = 200;
 
 
 inline constexpr std::size_t kNameBytes = 20;
+// A name-index record: the name in kNameBytes bytes, then its material index (16 bits).
+inline constexpr std::size_t kIndexMaterialIndexOffset = kNameBytes;
+
 inline constexpr std::size_t kMaxNameLength = 19;
 
 // matn.db: record 0 holds the number of material records in materialIndex.

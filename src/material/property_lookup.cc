@@ -53,12 +53,50 @@ const char* typeLabel(int type) {
 
 int familyCode(int type) { return isCreepType(type) ? type - 5 : type; }
 
-// Materials whose allowable stress is given in two rows (higher and lower).
+struct IndexRange {
+  int first, last;  // both included
+  bool holds(int index) const { return index >= first && index <= last; }
+};
+
+// Materials whose allowable stress is given in two rows (higher and lower): the material
+// indices of kTwoRowMaterials but the runs of single-row materials within it.
+constexpr IndexRange kTwoRowMaterials = {162, 276};
+constexpr IndexRange kSingleRowRuns[] = {{221, 223}, {242, 253}};
+
 bool isTwoRowMaterial(int index) {
-  if (index < 162 || index > 276) return false;
-  if (index >= 221 && index <= 223) return false;
-  if (index >= 242 && index <= 253) return false;
+  if (!kTwoRowMaterials.holds(index)) return false;
+  for (const IndexRange& run : kSingleRowRuns) {
+    if (run.holds(index)) return false;
+  }
   return true;
+}
+
+// Two materials whose expansion coefficient is a constant over a span of temperatures rather
+// than a curve of alpe.db.
+constexpr int kConstantExpansionMaterials[] = {413, 414};
+constexpr float kConstantExpansionLow = 21.0f;
+constexpr float kConstantExpansionHigh = 288.0f;
+constexpr float kConstantExpansion = 17.1f;  // 1e-6 per degree C, as the curves give it
+// Expansion curves that end at kShortCurvesEnd degrees C: none above it.
+constexpr int kShortExpansionCurves[] = {23, 24};
+constexpr float kShortCurvesEnd = 426.0f;
+
+// The name-index scan reads the records 1 to the header's count + this, as far as the file
+// holds them.
+constexpr int kIndexRecordsPastCount = 2;
+
+bool isConstantExpansionMaterial(int index) {
+  for (int m : kConstantExpansionMaterials) {
+    if (index == m) return true;
+  }
+  return false;
+}
+
+bool isShortExpansionCurve(int curve) {
+  for (int c : kShortExpansionCurves) {
+    if (curve == c) return true;
+  }
+  return false;
 }
 
 const char* rowWord(short row, std::string* scratch) {
@@ -129,9 +167,9 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
   unsigned char bytes[kIndexRecordBytes];
   if (!file.readNext(sizeof bytes, bytes)) return scan;
   const int n = decodeIndexRecord(bytes).materialIndex;
-  for (int r = 1; r <= n + 2 && file.readNext(sizeof bytes, bytes); ++r) {
+  for (int r = 1; r <= n + kIndexRecordsPastCount && file.readNext(sizeof bytes, bytes); ++r) {
     // Compared in place: the scan may pass hundreds of records per call.
-    scan.materialIndex = le16(bytes + 20);
+    scan.materialIndex = le16(bytes + kIndexMaterialIndexOffset);
     const std::size_t len = indexNameLength(bytes);
     if (len != w.size()) continue;
     char name[kNameBytes];
@@ -163,18 +201,18 @@ float standardModulus(const std::string& root, const PropertyRecord& rec, float 
   if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
     return 0.0f;
   }
-  return evaluateCurve(curve, t, true) * 1000.0f;
+  return evaluateCurve(curve, t, true) * kModulusScale;
 }
 
 float standardExpansion(const std::string& root, const PropertyRecord& rec, int materialIndex,
                         float t) {
   if (rec.expansionCurve >= kExpansionNone) return 0.0f;
   float result;
-  if (materialIndex == 413 || materialIndex == 414) {
-    if (!(t >= 21.0f && t <= 288.0f)) return 0.0f;
-    result = 17.1f;
+  if (isConstantExpansionMaterial(materialIndex)) {
+    if (!(t >= kConstantExpansionLow && t <= kConstantExpansionHigh)) return 0.0f;
+    result = kConstantExpansion;
   } else {
-    if ((rec.expansionCurve == 23 || rec.expansionCurve == 24) && t > 426.0f) return 0.0f;
+    if (isShortExpansionCurve(rec.expansionCurve) && t > kShortCurvesEnd) return 0.0f;
     const int k = rec.expansionCurve < 1 ? 1 : rec.expansionCurve;
     CurveRecord curve;
     if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
@@ -182,7 +220,8 @@ float standardExpansion(const std::string& root, const PropertyRecord& rec, int 
     }
     result = evaluateCurve(curve, t, true);
   }
-  return static_cast<float>(result * 0.000001);
+  return static_cast<float>(result * kExpansionScale);
+
 }
 
 void finalChecks(MaterialProps* props) {

@@ -33,14 +33,16 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
   if (u.modulusCurve >= kOwnCurve) {
     modulus = ownCurve(u.modulusCount, u.modulusTemperatures, u.modulusValues, t);
   } else {
-    modulus = fileCurve(q.dataRoot + common::kModulusTail, u.modulusCurve, t) * 1000.0f;
+    modulus = fileCurve(q.dataRoot + common::kModulusTail, u.modulusCurve, t) * kModulusScale;
   }
   float expansion;
   if (u.expansionCurve >= kOwnCurve) {
     expansion = ownCurve(u.expansionCount, u.expansionTemperatures, u.expansionValues, t);
   } else {
     const int number = expansionCurveNumber(u.expansionCurve, q.materialIndex, t);
-    expansion = static_cast<float>(fileCurve(q.dataRoot + common::kExpansionTail, number, t) * 0.000001);
+    expansion = static_cast<float>(fileCurve(q.dataRoot + common::kExpansionTail, number, t) *
+                                   kExpansionScale);
+
   }
   props->modulus = modulus;
   props->expansion = expansion;
