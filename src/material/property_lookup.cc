@@ -81,7 +81,12 @@ constexpr float kConstantExpansion = 17.1f;  // 1e-6 per degree C, as the curves
 constexpr int kShortExpansionCurves[] = {23, 24};
 constexpr float kShortCurvesEnd = 426.0f;
 
+// The property key: family code, material index and stress row in decimal places of their own.
+constexpr std::int64_t kKeyFamilyUnit = 100000000;
+constexpr std::int64_t kKeyMaterialUnit = 100000;
+constexpr int kKeyRowUnit = 100;
 // The name-index scan reads the records 1 to the header's count + this, as far as the file
+
 // holds them.
 constexpr int kIndexRecordsPastCount = 2;
 
@@ -99,6 +104,7 @@ bool isShortExpansionCurve(int curve) {
   return false;
 }
 
+// A row other than 0 and 1 (the user library compares the caller's) is quoted as its number.
 const char* rowWord(short row, std::string* scratch) {
   if (row == 0) return text::kRowHigh;
   if (row == 1) return text::kRowLow;
@@ -152,7 +158,7 @@ float densityByKind(int kind, const std::string& w) {
     case 7:
       return 6590.0f;
     default:
-      return 0.0f;
+      return 0.0f;  // a kind outside 1-7
   }
 }
 
@@ -165,6 +171,7 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
   IndexScan scan;
   RecordFile file(path);
   unsigned char bytes[kIndexRecordBytes];
+  // A missing or unreadable matn.db holds no name: the user library is tried.
   if (!file.readNext(sizeof bytes, bytes)) return scan;
   const int n = decodeIndexRecord(bytes).materialIndex;
   for (int r = 1; r <= n + kIndexRecordsPastCount && file.readNext(sizeof bytes, bytes); ++r) {
@@ -186,8 +193,11 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
 // The property at the temperature over the record's grid.
 float gridValue(const PropertyRecord& rec, int type, float t) {
   const TemperatureGrid grid = temperatureGrid(rec.gridId, type);
+  // A valueCount above its grid or kMaxGridValues counts as the grid's length, so no read
+  // leaves the record.
   int n = rec.valueCount;
   if (n > grid.count) n = grid.count;
+
   if (n > kMaxGridValues) n = kMaxGridValues;
   if (n <= 0) return 0.0f;
   if (isStressType(type) && t < kStressFloor) return rec.values[0];
@@ -197,6 +207,7 @@ float gridValue(const PropertyRecord& rec, int type, float t) {
 
 float standardModulus(const std::string& root, const PropertyRecord& rec, float t) {
   if (rec.modulusCurve >= kModulusNone) return 0.0f;
+  // EM.db missing, or a curve number past its end: none.
   CurveRecord curve;
   if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
     return 0.0f;
@@ -214,6 +225,7 @@ float standardExpansion(const std::string& root, const PropertyRecord& rec, int 
   } else {
     if (isShortExpansionCurve(rec.expansionCurve) && t > kShortCurvesEnd) return 0.0f;
     const int k = rec.expansionCurve < 1 ? 1 : rec.expansionCurve;
+    // alpe.db missing, or a curve number past its end: none.
     CurveRecord curve;
     if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
       return 0.0f;
@@ -323,6 +335,8 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
     finalChecks(props);
     return failure;
   };
+  // A type outside 1-4, 11-14, 21-24 looks nothing up (empty label); a name longer than the
+  // index's names matches nothing (the text quotes its working name).
   if (typeLabel(type)[0] == '\0' || callerName.size() > kMaxNameLength) return fail(kNotFound);
 
   const IndexScan scan = scanIndex(root + common::kIndexTail, w);
@@ -332,13 +346,15 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   if (scan.found) {
     int row = 0;
     if (isStressType(type)) {
+      // The kept row changes only once the name was found in matn.db, as the key is formed.
       if (stressRow == 0 || stressRow == 1) g_keptStressRow = stressRow;
       if (!isTwoRowMaterial(scan.materialIndex)) g_keptStressRow = 0;
       row = g_keptStressRow;
     }
-    key = static_cast<std::int64_t>(familyCode(type)) * 100000000 +
-          static_cast<std::int64_t>(scan.materialIndex) * 100000 + row * 100;
+    key = static_cast<std::int64_t>(familyCode(type)) * kKeyFamilyUnit +
+          static_cast<std::int64_t>(scan.materialIndex) * kKeyMaterialUnit + row * kKeyRowUnit;
     if (key >= INT32_MIN && key <= INT32_MAX) r = table.m61FindKey(static_cast<int>(key));
+    // m61.db missing: its message has told the user, so the user library is not tried.
     if (table.missing()) return fail(kNotFound);
   }
 
@@ -350,6 +366,7 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
     q.workingName = w;
     q.temperature = t;
     q.thickness = callerThickness;
+    // The alpe.db shift above 425 degrees uses the last record the scan read (0: none).
     q.materialIndex = scan.materialIndex;
     UserMismatch mismatch;
     code = userLibraryLookup(q, props, &mismatch);

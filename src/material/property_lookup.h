@@ -2,34 +2,6 @@
 // rupture strength with modulus, expansion coefficient, kind and density, from the standard
 // tables (matn.db, m61.db, EM.db, alpe.db below <data root>\data) and the user library
 // (data\User\matu.db). The data root is the profile key NewServerPath, read on every call.
-//
-// Choices where the tables or the caller give nothing better:
-// - matn.db missing or unreadable: the name counts as not in the standard library, so the
-//   user library is tried.
-// - m61.db missing: one plain message box per call, then code 1 with the failure tail (text 1);
-//   the user library is not tried, the message has already told the user.
-// - EM.db or alpe.db missing, or a curve number past the end of its file, or a curve with no
-//   points: modulus or expansion 0 (none).
-// - A property type outside 1-4, 11-14, 21-24: nothing is looked up; code 1, empty type label.
-// - A material kind outside 1-7: density 0.
-// - A name longer than 19 bytes matches nothing: code 1 (the text quotes its working name).
-// - Reason texts longer than 201 bytes are cut at 201 bytes, never inside a double-byte
-//   character.
-// - Records that break the table invariants never make a read leave a record: a valueCount
-//   above its grid or 22 counts as the grid's length, a curve count above 20 as 20, and a
-//   temperature above the last point of a curve that has no slot after it takes the value of
-//   that last point. Runs of more than 10 records give the bounds of the 10 records from where
-//   the walks start.
-// - Upper-casing changes the ASCII letters of single-byte characters only; the second byte of
-//   a GBK character is left as it is.
-// - The kept stress row is updated when the key is formed, i.e. once the name was found in
-//   matn.db.
-// - User library: the alpe.db shift above 425 degrees uses the materialIndex of the last
-//   material record that the name-index scan read (0, no shift, when it read none). A stress
-//   row other than 0 and 1 is quoted in text 6 as its number. An own curve of 20 points gives
-//   the value of its last point above that point.
-// - The plain message about m61.db is titled with the host program's name, as the hosts' own
-//   plain messages are.
 #ifndef VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 #define VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 

@@ -48,7 +48,9 @@ void showError(const std::string& text, platform::MessageOwner owner) {
                                       platform::MessageKind::kError, owner);
 }
 
-// Both give false, for the caller to return.
+// Both give false, for the caller to return. A list, slot file or built document that cannot be
+// created or written whole (no "dot" or "tem", a full disk) ends the call with this message
+// (title "错误信息", owner the active window); every file opened so far is closed.
 bool cannotWrite(const std::string& name) {
   showError(std::string(text::kCannotWritePrefix) + name + text::kCannotWriteEnding,
             platform::MessageOwner::kActiveWindow);
@@ -65,7 +67,9 @@ std::string numbered(const char* prefix, int n, const char* suffix = "") {
   return prefix + std::to_string(n) + suffix;
 }
 
-// The slot number of a result data file line, or -1 for a line outside the format.
+// The slot number of a result data file line, or -1 for a line outside the format: a number
+// field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
+// no document, sets no slot and is not reported.
 long slotNumber(std::string_view field) {
   if (field.size() > kNumberFieldLimit) return -1;
   const long n = numberFieldValue(field);
@@ -96,7 +100,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
       if (!slotFile->is_open()) return cannotWrite(slotFileName);
       slotFileList << slotFileName << '\n';
     }
-    if (!slotFile) continue;  // before the file's first 0-line
+    if (!slotFile) continue;  // before the file's first 0-line: in no document, not reported
     *slotFile << n << ' ' << split.rest << '\n';
   }
   return closeSlotFile();
@@ -289,7 +293,10 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
                      common::kTemplateFolderTail;
   if (format == kConciseFormat) path += 's';
   path.append(g_slots.value[0], g_slots.length[0]);
+  // Too long a path is not opened; as for a missing template, the built document stays, empty
+  // and listed.
   if (path.size() > kTemplatePathLimit) {
+
     showError(text::kTemplatePrefix + path + text::kTemplatePathTooLong,
               platform::MessageOwner::kNone);
     return false;
