@@ -112,7 +112,7 @@ std::vector<Road> roads() {
       {"ModifyDataFile",
        [](testing::Installation& inst) {
          inst.write("tem/big.x01", "2\r\n2  a\r\n3  b\r\n0  part1.rtf\r\n4  c\r\n5  d\r\n");
-         return report::ModifyDataFile(kBig) == report::SwapResult::kSwapped;
+         return report::ModifyDataFile(kBig) == report::RewriteResult::kRewritten;
        }},
       {"exchangefile",
        [](testing::Installation& inst) {

@@ -56,13 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(report::readLines(kResult, original) == report::ReadStatus::kRead);
   const std::string result0 = s.inst.read("tem/f.m01");
   const std::string companion0 = s.inst.read("tem/f.x01");
-  if (report::ModifyDataFile(kResult) != report::SwapResult::kSwapped) {
+  if (report::ModifyDataFile(kResult) != report::RewriteResult::kRewritten) {
     check(s.inst.read("tem/f.m01") == result0 && s.inst.read("tem/f.x01") == companion0);
     return 0;
   }
   const std::string result1 = s.inst.read("tem/f.m01");
   const std::string companion1 = s.inst.read("tem/f.x01");
-  if (report::ModifyDataFile(kResult) != report::SwapResult::kSwapped) {
+  if (report::ModifyDataFile(kResult) != report::RewriteResult::kRewritten) {
     check(s.inst.read("tem/f.m01") == result1 && s.inst.read("tem/f.x01") == companion1);
     return 0;
   }

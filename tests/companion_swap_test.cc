@@ -11,7 +11,7 @@
 namespace vesdoc::testing {
 namespace {
 
-using report::SwapResult;
+using report::RewriteResult;
 
 constexpr char kResult[] = "data/V1.m01";
 constexpr char kCompanion[] = "data/V1.x01";
@@ -39,7 +39,7 @@ class SwapTest : public InstallationTest {
     char name[] = "C:\\SUITE\\data\\V1.m01";
     ::ModifyDataFile(name);
   }
-  SwapResult run() { return report::ModifyDataFile("C:\\SUITE\\data\\V1.m01"); }
+  RewriteResult run() { return report::ModifyDataFile("C:\\SUITE\\data\\V1.m01"); }
   void write(const std::vector<std::string>& result, const std::vector<std::string>& companion) {
     inst.write(kResult, storedLines(result));
     inst.write(kCompanion, storedLines(companion));
@@ -92,7 +92,7 @@ TEST_F(SwapTest, LanguageCodeTurnsOver) {
   } cases[] = {{"1", "2"}, {"2", "1"}, {"0", "2"}, {"7", "2"}, {"2 extra", "1"}, {"x", "2"}};
   for (const Case& c : cases) {
     write({"0 a.rtf"}, {c.code});
-    EXPECT_EQ(run(), SwapResult::kSwapped);
+    EXPECT_EQ(run(), RewriteResult::kRewritten);
     expect({"0 a.rtf"}, {c.next});
   }
 }
@@ -143,7 +143,7 @@ TEST_F(SwapTest, RepeatedSlotsOfADocumentKeepEveryText) {
 
 TEST_F(SwapTest, MissingCompanionIsWrittenWithCodeTwo) {
   inst.write(kResult, storedLines({"0 a.rtf", "1 v"}));
-  EXPECT_EQ(run(), SwapResult::kSwapped);
+  EXPECT_EQ(run(), RewriteResult::kRewritten);
   EXPECT_EQ(inst.read(kResult), storedLines({"0 a.rtf", "1 v"}));
   EXPECT_EQ(inst.read(kCompanion), storedLines({"2"}));
 }
@@ -154,24 +154,24 @@ TEST_F(SwapTest, SwapsThatCannotBeDoneWholeLeaveBothFilesUnchanged) {
   struct Case {
     const char* what;
     std::vector<std::string> result, companion;
-    SwapResult why;
+    RewriteResult why;
   } cases[] = {
       {"companion out of order",
        {"0 a.rtf", "1 x1", "2 x2"},
        {"1", "2  y2", "1  y1"},
-       SwapResult::kSlotNotFound},
+       RewriteResult::kSlotNotFound},
       {"slot not in the file",
        {"0 a.rtf", "1 x1", "2 x2"},
        {"1", "1  y1", "9  y9", "2  y2"},
-       SwapResult::kSlotNotFound},
+       RewriteResult::kSlotNotFound},
       {"later document first",
        {"0 a.rtf", "5 x1", "0 b.rtf", "6 x2"},
        {"1", "6  y2", "5  y1"},
-       SwapResult::kSlotNotFound},
+       RewriteResult::kSlotNotFound},
       {"swapped line too long",
        {"0 a.rtf", "1 x1"},
        {"1", "1 " + longText},
-       SwapResult::kLineTooLong},
+       RewriteResult::kLineTooLong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,24 +185,24 @@ TEST_F(SwapTest, UnreadableFilesNoScratchOrMissingResultChangeNothing) {
   const std::vector<std::string> result{"0 a.rtf", "1 x1"}, companion{"1", "1  y1"};
   write(result, companion);
   fake.refuseNewFiles = true;
-  EXPECT_EQ(run(), SwapResult::kNotWritten);
+  EXPECT_EQ(run(), RewriteResult::kNotWritten);
   expect(result, companion);
   fake.refuseNewFiles = false;
 
   inst.remove(kResult);
-  EXPECT_EQ(run(), SwapResult::kSlotNotFound);
+  EXPECT_EQ(run(), RewriteResult::kSlotNotFound);
   EXPECT_FALSE(inst.exists(kResult));
   EXPECT_EQ(inst.read(kCompanion), storedLines(companion));
 
   inst.makeDirectory(kResult);
-  EXPECT_EQ(run(), SwapResult::kUnreadable);
+  EXPECT_EQ(run(), RewriteResult::kUnreadable);
   EXPECT_EQ(inst.read(kCompanion), storedLines(companion));
   inst.removeDirectory(kResult);
 
   inst.write(kResult, storedLines(result));
   inst.remove(kCompanion);
   inst.makeDirectory(kCompanion);
-  EXPECT_EQ(run(), SwapResult::kUnreadable);
+  EXPECT_EQ(run(), RewriteResult::kUnreadable);
   EXPECT_EQ(inst.read(kResult), storedLines(result));
 }
 
@@ -224,7 +224,7 @@ TEST_F(SwapTest, CompanionThatCannotBeWrittenLeavesBothFilesUnchanged) {
   write(result, companion);
   ReadOnlyCompanion readOnly;
   ScopedPlatform scoped(&readOnly);
-  EXPECT_EQ(run(), SwapResult::kNotWritten);
+  EXPECT_EQ(run(), RewriteResult::kNotWritten);
   expect(result, companion);
 }
 
@@ -247,7 +247,7 @@ TEST_F(SwapTest, LongLinesAndManyCompanionLinesAreSwappedWhole) {
   swapped.push_back("7  short");
   kept.push_back("7  " + std::string(300, 'r'));
   write(result, companion);
-  EXPECT_EQ(run(), SwapResult::kSwapped);
+  EXPECT_EQ(run(), RewriteResult::kRewritten);
   expect(swapped, kept);
 }
 

@@ -149,8 +149,8 @@ const Road kRoads[] = {
      [](FakePlatform&) {
        return SweepRoad{"ModifyDataFile",
                         [] {
-                          const report::SwapResult r = report::ModifyDataFile(kResult);
-                          return CallReport{r != report::SwapResult::kSwapped,
+                          const report::RewriteResult r = report::ModifyDataFile(kResult);
+                          return CallReport{r != report::RewriteResult::kRewritten,
                                             "result " + std::to_string(static_cast<int>(r)), ""};
                         },
                         {},

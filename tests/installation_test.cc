@@ -1,9 +1,11 @@
 #include "report/installation.h"
 
+
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "report/text_utilities.h"
 #include "support/fixture.h"
 #include "support/gbk.h"
 #include "vesdoc/vesdoc.h"

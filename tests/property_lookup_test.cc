@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/material_names.h"
+#include "material/material_curves.h"
 #include "material/record_selection.h"
 #include "support/gbk.h"
 #include "support/material_test.h"
@@ -13,7 +15,9 @@
 namespace vesdoc::material {
 namespace {
 
+using common::tubeBaseName;
 using testing::CurveRow;
+
 using testing::gbk;
 using testing::IndexEntry;
 using testing::NamePadding;

@@ -1,4 +1,4 @@
-#include "material/test_pressure.h"
+#include "material/pressure_test_check.h"
 
 #include <gtest/gtest.h>
 

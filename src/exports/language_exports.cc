@@ -1,5 +1,7 @@
 // Exports of the language conversion and the companion text swap.
+#include "common/material_names.h"
 #include "exports/guard.h"
+
 #include "report/companion_swap.h"
 #include "report/language_conversion.h"
 #include "vesdoc/vesdoc.h"
@@ -26,7 +28,7 @@ VESDOC_API void ChangeText(char* file, int slot, char* text, int occurrence) {
 
 VESDOC_API char* checkChinese(char* name) {
   return guarded<char*>(nullptr,
-                        [&] { return const_cast<char*>(vesdoc::report::checkChinese(name)); });
+                        [&] { return const_cast<char*>(vesdoc::common::checkChinese(name)); });
 }
 
 VESDOC_API void ModifyDataFile(char* file) {

@@ -2,6 +2,7 @@
 #include "exports/guard.h"
 #include "report/installation.h"
 #include "report/rtf_builder.h"
+
 #include "vesdoc/vesdoc.h"
 
 using vesdoc::exports::guarded;
@@ -15,10 +16,6 @@ VESDOC_API char* getfilename(char* name) {
   return guarded<char*>(nullptr, [&] { return vesdoc::report::getfilename(name); });
 }
 
-VESDOC_API int exchangefile(char* src, char* dst) {
-  return guarded(vesdoc::report::kNotMoved,
-                 [&] { return vesdoc::report::exchangefile(src, dst); });
-}
 
 VESDOC_API int dottortf(int format) {
   return guarded(1, [&] { return vesdoc::report::dottortf(format); });

@@ -1,4 +1,5 @@
-// Exports of the text-file utilities, the preview hand-off and the clean-up.
+// Exports of the text-file utilities (exchangefile among them), the preview hand-off and the
+// clean-up.
 #include "exports/guard.h"
 #include "report/text_utilities.h"
 #include "vesdoc/vesdoc.h"
@@ -7,6 +8,12 @@ using vesdoc::exports::guarded;
 using vesdoc::exports::guardedVoid;
 
 extern "C" {
+
+VESDOC_API int exchangefile(char* src, char* dst) {
+  return guarded(vesdoc::report::kNotMoved,
+                 [&] { return vesdoc::report::exchangefile(src, dst); });
+}
+
 
 VESDOC_API char* getdirectory(char* buf) {
   return guarded<char*>(buf, [&] { return vesdoc::report::getdirectory(buf); });

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/material_names.h"
+#include "common/profile.h"
 #include "material/chart_table_entry.h"
 #include "material/exceed_line.h"
-#include "material/property_lookup.h"
 #include "material/texts.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "vesdoc/vesdoc.h"
@@ -28,15 +30,10 @@ constexpr int kLastTable = 3;
 constexpr char kUserChartMark[] = "_B";
 constexpr char kUserMark = '#';
 
-char gChartPath[kChartPathBytes];
-char gSavedName[kSavedNameBytes];
-short gTemperatureExceeded = 0;
+char g_chartPath[kChartPathBytes];
+char g_savedName[kSavedNameBytes];
+short g_temperatureExceeded = 0;
 
-std::string profileRoot(const char* key, std::size_t room) {
-  std::vector<char> buf(room);
-  readProfileKey(key, buf.data(), buf.size());
-  return buf.data();
-}
 
 bool containsUserChartMark(const std::string& chartFile) {
   return chartFile.find(kUserChartMark) != std::string::npos;
@@ -69,18 +66,19 @@ Choice standardPass(const std::string& installRoot, const char* name, float temp
                     float creep) {
   Choice choice;
   if (table < kFirstTable || table > kLastTable) return choice;
-  const std::string path = installRoot + "\\data\\Mat_B_" + std::to_string(table) + ".txt";
+  const std::string path = installRoot + common::kChartTablePrefixTail + std::to_string(table) +
+                           common::kChartTableSuffix;
   platform::TextInput in(path.c_str());
   ChartEntry e;
   while (readTableEntry(in, e)) {
     if (creep > 0 && e.highTemp > creep) e.highTemp = creep;
     if (e.name != name || e.tableNo != table) continue;
     if (e.highTemp == 0 || (e.lowTemp < temperature && temperature <= e.highTemp)) {
-      take(choice, e, installRoot, "data/");
+      take(choice, e, installRoot, common::kChartFolder);
       return choice;
     }
     if (temperature <= e.lowTemp && lowestRange(e.rangeCode)) {
-      take(choice, e, installRoot, "data/");
+      take(choice, e, installRoot, common::kChartFolder);
       return choice;
     }
     if (temperature > e.highTemp && highestRange(e.rangeCode)) {
@@ -95,8 +93,8 @@ Choice standardPass(const std::string& installRoot, const char* name, float temp
 // range codes are derived from the envelope of the material's entries (both ends included).
 Choice userPass(const std::string& installRoot, const char* name, float temperature) {
   Choice choice;
-  const std::string dataRoot = profileRoot(kDataRootKey, kRootBytes);
-  const std::string path = dataRoot + "\\data\\user\\UserMat_B.txt";
+  const std::string dataRoot = common::profileRoot(common::kDataRootKey, kRootBytes);
+  const std::string path = dataRoot + common::kUserChartTableTail;
   if (!platform::Current()->Exists(path.c_str(), platform::FileKind::kRegular)) return choice;
   std::vector<ChartEntry> entries;
   {
@@ -131,9 +129,9 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
     }
     if (taken) {
       if (containsUserChartMark(e.chartFile)) {
-        take(choice, e, dataRoot, "data/user/");
+        take(choice, e, dataRoot, common::kUserChartFolder);
       } else {
-        take(choice, e, installRoot, "data/");
+        take(choice, e, installRoot, common::kChartFolder);
       }
       return choice;
     }
@@ -141,16 +139,10 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
   return choice;
 }
 
-// Copies text into a buffer of size bytes, cut so that no double-byte character is split.
-void copyCut(char* dst, std::size_t size, const std::string& text) {
-  const std::size_t n = platform::CutAtCharacter(text, size - 1);
-  std::memcpy(dst, text.data(), n);
-  dst[n] = '\0';
-}
 
 // Writes the tube base name over the caller's name, never past the caller's terminator.
 void writeTubeBaseName(char* materialName) {
-  const std::string base = tubeBaseName(materialName);
+  const std::string base = common::tubeBaseName(materialName);
   const std::size_t room = std::strlen(materialName);
   const std::size_t n = std::min(room, base.size());
   std::memcpy(materialName, base.data(), n);
@@ -159,35 +151,35 @@ void writeTubeBaseName(char* materialName) {
 
 char* choose(char* materialName, char* captionA, char* captionB, short captionSelect,
              float temperature, int table, float creep) {
-  gChartPath[0] = '\0';
+  g_chartPath[0] = '\0';
   std::string caption = text::kChartCaption;
-  const std::string installRoot = profileRoot(kInstallRootKey, kRootBytes);
+  const std::string installRoot = common::profileRoot(common::kInstallRootKey, kRootBytes);
   if (table == kTubeTable) writeTubeBaseName(materialName);
 
   Choice choice = standardPass(installRoot, materialName, temperature, table, creep);
   if (choice.outcome == Outcome::kUndecided)
     choice = userPass(installRoot, materialName, temperature);
 
-  if (choice.outcome == Outcome::kExceeded) gTemperatureExceeded = 1;
+  if (choice.outcome == Outcome::kExceeded) g_temperatureExceeded = 1;
   if (choice.outcome == Outcome::kTaken) {
     const std::string path = choice.root + "\\" + choice.folder + choice.chartFile;
     if (path.size() < kChartPathBytes) {
-      std::memcpy(gChartPath, path.c_str(), path.size() + 1);
+      std::memcpy(g_chartPath, path.c_str(), path.size() + 1);
       caption += choice.figureText;
     }
   }
-  copyCut(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
-  return gChartPath;
+  common::copyCutCharacters(captionSelect > 2 ? captionA : captionB, kCaptionBytes, caption);
+  return g_chartPath;
 }
 
 void writeReasonLine(std::ostream& out, const char* name, short language) {
   if (language == 1) {
-    if (gTemperatureExceeded == 1) {
+    if (g_temperatureExceeded == 1) {
       out << name << text::kChartTemperatureExceedEnglish << '\n';
     } else {
       out << text::kNoChartEnglishOpening << name << text::kNoChartEnglishClosing << '\n';
     }
-  } else if (gTemperatureExceeded == 1) {
+  } else if (g_temperatureExceeded == 1) {
     out << name << text::kChartTemperatureExceed << '\n';
   } else {
     out << text::kNoChartOpening << name << text::kNoChartClosing << '\n';
@@ -200,27 +192,28 @@ char* chooseForHost(char* materialName, short language, char* captionA, char* ca
   const std::string passed = materialName;
   captionA[0] = '\0';
   captionB[0] = '\0';
-  gTemperatureExceeded = 0;
+  g_temperatureExceeded = 0;
   run();
   // The host reads the file after the call: it is replaced whole, never left half written.
-  platform::Replacement out(kChartMessageFile);
-  if (gChartPath[0] == '\0' && out.is_open()) writeReasonLine(out.out(), materialName, language);
+  platform::Replacement out(common::kChartMessageFile);
+  if (g_chartPath[0] == '\0' && out.is_open()) writeReasonLine(out.out(), materialName, language);
   // Written back only where the choice changed it: a caller's unchanged name may be read-only.
   if (passed != materialName) std::memcpy(materialName, passed.c_str(), passed.size() + 1);
-  copyCut(gSavedName, kSavedNameBytes, passed);
+  common::copyCutCharacters(g_savedName, kSavedNameBytes, passed);
   out.commit();
-  return gChartPath;
+  return g_chartPath;
 }
 
 }  // namespace
 
-char* chartPathBuffer() { return gChartPath; }
-const char* savedMaterialName() { return gSavedName; }
-short temperatureExceeded() { return gTemperatureExceeded; }
+char* chartPathBuffer() { return g_chartPath; }
+const char* savedMaterialName() { return g_savedName; }
+short temperatureExceeded() { return g_temperatureExceeded; }
 
 float creepTemperature(const char* materialName, int chartTable, float thickness) {
-  const std::string dataRoot = profileRoot(kDataRootKey, kCreepRootBytes);
-  platform::TextInput in((dataRoot + "\\data\\CreepTemperature.txt").c_str());
+  const std::string dataRoot = common::profileRoot(common::kDataRootKey, kCreepRootBytes);
+  platform::TextInput in((dataRoot + common::kCreepTemperatureTail).c_str());
+
   std::string name;
   int table = 0;
   float low = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_names.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 
@@ -28,8 +29,8 @@ std::string formatFloat(float v) {
 
 void appendExceedLine(const char* opening, float curveValue, float topValue, const char* closing) {
   // The old lines and the new one replace the file, so a failed write never leaves half a line.
-  platform::Replacement out(kChartMessageFile);
-  if (!out.is_open() || !platform::copyBytes(kChartMessageFile, out.out(), true)) return;
+  platform::Replacement out(common::kChartMessageFile);
+  if (!out.is_open() || !platform::copyBytes(common::kChartMessageFile, out.out(), true)) return;
   out.out() << opening << formatFloat(curveValue) << '>' << formatFloat(topValue) << closing
             << '\n';
   out.commit();

@@ -7,8 +7,6 @@
 
 namespace vesdoc::material {
 
-// The chart message file, relative to BIN; emptied by the chart choice, read by the host.
-inline constexpr char kChartMessageFile[] = "../tem/m71";
 
 // v as a stream writes a float by default (%g, six significant digits), with a two-digit
 // exponent on every build.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_names.h"
 #include "material/chart_choice.h"
 #include "material/chart_family.h"
 #include "material/chart_file.h"
@@ -71,7 +72,8 @@ float interpolateGeometry(short lengthCount, short diameterCount, const float* l
                           const float* diameterGrid, float lengthRatio, float diameterRatio,
                           short logLength, short logDiameter, short logValue, bool& failed) {
   failed = true;
-  platform::FilePtr file = platform::OpenBinary(kGeometryTableFile, platform::OpenMode::kRead);
+  platform::FilePtr file = platform::OpenBinary(common::kGeometryTable,
+ platform::OpenMode::kRead);
   if (file == nullptr || !holdsWholeTable(*file) || lengthCount < 2) return kChartFailure;
 
   const short i = findSegment(lengthCount, lengthGrid, lengthRatio);

@@ -1,6 +1,6 @@
 #include "material/material_curves.h"
 
-#include "material/property_lookup.h"
+
 #include "material/record_file.h"
 
 namespace vesdoc::material {
@@ -15,7 +15,9 @@ float interpolateWithin(int n, const float* xs, const float* ys, float x, int sl
       break;
     }
   }
+  // No slot after the last point: above it the curve keeps that point's value.
   if (i + 1 >= slots) return ys[n - 1];
+
   const float t = static_cast<float>((static_cast<double>(x) - xs[i]) /
                                      (static_cast<double>(xs[i + 1]) - xs[i]));
   return static_cast<float>(ys[i] + (static_cast<double>(ys[i + 1]) - ys[i]) * t);
@@ -37,6 +39,7 @@ bool readCurve(const std::string& path, int number, CurveRecord* out) {
 float evaluateCurve(const CurveRecord& curve, float temperature, bool withUpperLimit) {
   // Counts are stored as floats; anything that is not at least one point is no curve.
   if (!(curve.count >= 1.0f)) return 0.0f;
+  // A count above the stored points counts as all of them.
   const int c =
       curve.count >= kCurveTemperatures ? kCurveTemperatures : static_cast<int>(curve.count);
   float t = temperature;

@@ -9,6 +9,17 @@
 
 namespace vesdoc::material {
 
+// The curves give the modulus in 1000 MPa and the expansion coefficient in 1e-6 per degree C.
+inline constexpr float kModulusScale = 1000.0f;
+inline constexpr double kExpansionScale = 0.000001;
+
+
+// Piecewise-linear y at x over count points (xs ascending). Below xs[0] the first segment is
+// extended; above xs[count - 1] the segment to slot count is used, which the caller supplies.
+// count 1 gives ys[0]; count 0 or less gives 0.
+float interpLinear(short count, const float* xs, const float* ys, float x);
+
+
 // interpLinear over n points of arrays that hold `slots` entries: where the segment after the
 // last point would need a slot that is not there, the value of the last point is taken.
 float interpolateWithin(int n, const float* xs, const float* ys, float x, int slots);
@@ -21,12 +32,25 @@ bool readCurve(const std::string& path, int number, CurveRecord* out);
 // the curve gives 0. A curve without points gives 0.
 float evaluateCurve(const CurveRecord& curve, float temperature, bool withUpperLimit);
 
+// Materials whose expansion above kHotExpansionFrom degrees C follows the curve
+// kHotCurveShift numbers on; and a record curve that alpe.db keeps under another number.
+inline constexpr int kHotExpansionFirst = 250;
+inline constexpr int kHotExpansionLast = 277;
+inline constexpr float kHotExpansionFrom = 425.0f;
+inline constexpr int kHotCurveShift = 11;
+inline constexpr int kRelocatedCurve = 25;
+inline constexpr int kRelocatedCurveNumber = 34;
+
 // The curve number in alpe.db for an expansion curve number k of a record.
 inline int expansionCurveNumber(int k, int materialIndex, float temperature) {
-  if (materialIndex >= 250 && materialIndex <= 277 && temperature > 425.0f) return k + 11;
-  if (k == 25) return 34;
+  if (materialIndex >= kHotExpansionFirst && materialIndex <= kHotExpansionLast &&
+      temperature > kHotExpansionFrom) {
+    return k + kHotCurveShift;
+  }
+  if (k == kRelocatedCurve) return kRelocatedCurveNumber;
   return k;
 }
+
 
 }  // namespace vesdoc::material
 

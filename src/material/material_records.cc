@@ -32,7 +32,7 @@ constexpr TemperatureGrid grid(const float (&points)[N]) {
 MaterialIndexRecord decodeIndexRecord(const unsigned char* bytes) {
   MaterialIndexRecord r;
   r.name.assign(reinterpret_cast<const char*>(bytes), indexNameLength(bytes));
-  r.materialIndex = le16(bytes + 20);
+  r.materialIndex = le16(bytes + kIndexMaterialIndexOffset);
   return r;
 }
 

@@ -10,15 +10,15 @@
 
 namespace vesdoc::material {
 
-// Where the tables lie below the data root (the profile key NewServerPath).
-inline constexpr char kIndexTail[] = "\\data\\matn.db";
-inline constexpr char kPropertyTail[] = "/data/m61.db";
-inline constexpr char kModulusTail[] = "/data/EM.db";
-inline constexpr char kExpansionTail[] = "/data/alpe.db";
-inline constexpr char kUserLibraryTail[] = "/data/User/matu.db";
+// The buffer the data root (the profile key NewServerPath) is read into; the tables lie below
+// it (common/file_names.h).
 inline constexpr std::size_t kDataRootBytes = 200;
 
+
 inline constexpr std::size_t kNameBytes = 20;
+// A name-index record: the name in kNameBytes bytes, then its material index (16 bits).
+inline constexpr std::size_t kIndexMaterialIndexOffset = kNameBytes;
+
 inline constexpr std::size_t kMaxNameLength = 19;
 
 // matn.db: record 0 holds the number of material records in materialIndex.

@@ -6,20 +6,21 @@
 #include <cstring>
 #include <string>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/material_names.h"
+#include "common/profile.h"
 #include "material/material_curves.h"
 #include "material/material_records.h"
-#include "material/material_text.h"
 #include "material/record_file.h"
 #include "material/record_selection.h"
 #include "material/texts.h"
 #include "material/user_library.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 
 namespace vesdoc::material {
 namespace {
 
-constexpr std::size_t kTubeNameBytes = 100;
 constexpr std::size_t kReasonBytes = sizeof(MaterialProps::reason);  // 201 bytes and a NUL
 constexpr char kBlankText[] = "   ";
 constexpr float kYieldFloor = 20.0f;  // yield strength is not given below 20 degrees C
@@ -31,7 +32,7 @@ constexpr float kExpansionMax = 0.1f;
 constexpr float kModulusMin = 10.0f;
 
 // The effective stress row of the last allowable-stress look-up.
-short keptStressRow = 0;
+short g_keptStressRow = 0;
 
 bool isStressType(int type) { return type >= 1 && type <= 4; }
 bool isYieldType(int type) { return type >= 11 && type <= 14; }
@@ -52,14 +53,58 @@ const char* typeLabel(int type) {
 
 int familyCode(int type) { return isCreepType(type) ? type - 5 : type; }
 
-// Materials whose allowable stress is given in two rows (higher and lower).
+struct IndexRange {
+  int first, last;  // both included
+  bool holds(int index) const { return index >= first && index <= last; }
+};
+
+// Materials whose allowable stress is given in two rows (higher and lower): the material
+// indices of kTwoRowMaterials but the runs of single-row materials within it.
+constexpr IndexRange kTwoRowMaterials = {162, 276};
+constexpr IndexRange kSingleRowRuns[] = {{221, 223}, {242, 253}};
+
 bool isTwoRowMaterial(int index) {
-  if (index < 162 || index > 276) return false;
-  if (index >= 221 && index <= 223) return false;
-  if (index >= 242 && index <= 253) return false;
+  if (!kTwoRowMaterials.holds(index)) return false;
+  for (const IndexRange& run : kSingleRowRuns) {
+    if (run.holds(index)) return false;
+  }
   return true;
 }
 
+// Two materials whose expansion coefficient is a constant over a span of temperatures rather
+// than a curve of alpe.db.
+constexpr int kConstantExpansionMaterials[] = {413, 414};
+constexpr float kConstantExpansionLow = 21.0f;
+constexpr float kConstantExpansionHigh = 288.0f;
+constexpr float kConstantExpansion = 17.1f;  // 1e-6 per degree C, as the curves give it
+// Expansion curves that end at kShortCurvesEnd degrees C: none above it.
+constexpr int kShortExpansionCurves[] = {23, 24};
+constexpr float kShortCurvesEnd = 426.0f;
+
+// The property key: family code, material index and stress row in decimal places of their own.
+constexpr std::int64_t kKeyFamilyUnit = 100000000;
+constexpr std::int64_t kKeyMaterialUnit = 100000;
+constexpr int kKeyRowUnit = 100;
+// The name-index scan reads the records 1 to the header's count + this, as far as the file
+
+// holds them.
+constexpr int kIndexRecordsPastCount = 2;
+
+bool isConstantExpansionMaterial(int index) {
+  for (int m : kConstantExpansionMaterials) {
+    if (index == m) return true;
+  }
+  return false;
+}
+
+bool isShortExpansionCurve(int curve) {
+  for (int c : kShortExpansionCurves) {
+    if (curve == c) return true;
+  }
+  return false;
+}
+
+// A row other than 0 and 1 (the user library compares the caller's) is quoted as its number.
 const char* rowWord(short row, std::string* scratch) {
   if (row == 0) return text::kRowHigh;
   if (row == 1) return text::kRowLow;
@@ -67,19 +112,8 @@ const char* rowWord(short row, std::string* scratch) {
   return scratch->c_str();
 }
 
-std::string workingName(short type, const std::string& n) {
-  std::string w = n;
-  if (type == 2 || type == 12) w = tubeBaseName(n.c_str());
-  if (n.find(text::kNormalized) != std::string::npos ||
-      n.find(text::kHotRolled) != std::string::npos) {
-    w = n.substr(0, n.size() >= 6 ? n.size() - 6 : 0);
-  }
-  if (n.find('#') != std::string::npos) w = n.substr(0, n.size() - 1);
-  return upperAscii(w);
-}
-
 bool equalsIgnoringCase(const std::string& a, const char* b) {
-  return upperAscii(a) == upperAscii(b);
+  return common::upperAscii(a) == common::upperAscii(b);
 }
 
 float densityByName(const std::string& w) {
@@ -124,7 +158,7 @@ float densityByKind(int kind, const std::string& w) {
     case 7:
       return 6590.0f;
     default:
-      return 0.0f;
+      return 0.0f;  // a kind outside 1-7
   }
 }
 
@@ -137,16 +171,17 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
   IndexScan scan;
   RecordFile file(path);
   unsigned char bytes[kIndexRecordBytes];
+  // A missing or unreadable matn.db holds no name: the user library is tried.
   if (!file.readNext(sizeof bytes, bytes)) return scan;
   const int n = decodeIndexRecord(bytes).materialIndex;
-  for (int r = 1; r <= n + 2 && file.readNext(sizeof bytes, bytes); ++r) {
+  for (int r = 1; r <= n + kIndexRecordsPastCount && file.readNext(sizeof bytes, bytes); ++r) {
     // Compared in place: the scan may pass hundreds of records per call.
-    scan.materialIndex = le16(bytes + 20);
+    scan.materialIndex = le16(bytes + kIndexMaterialIndexOffset);
     const std::size_t len = indexNameLength(bytes);
     if (len != w.size()) continue;
     char name[kNameBytes];
     std::memcpy(name, bytes, len);
-    upperAsciiInPlace(name, len);
+    common::upperAsciiInPlace(name, len);
     if (std::memcmp(name, w.data(), len) == 0) {
       scan.found = true;
       return scan;
@@ -158,8 +193,11 @@ IndexScan scanIndex(const std::string& path, const std::string& w) {
 // The property at the temperature over the record's grid.
 float gridValue(const PropertyRecord& rec, int type, float t) {
   const TemperatureGrid grid = temperatureGrid(rec.gridId, type);
+  // A valueCount above its grid or kMaxGridValues counts as the grid's length, so no read
+  // leaves the record.
   int n = rec.valueCount;
   if (n > grid.count) n = grid.count;
+
   if (n > kMaxGridValues) n = kMaxGridValues;
   if (n <= 0) return 0.0f;
   if (isStressType(type) && t < kStressFloor) return rec.values[0];
@@ -169,30 +207,33 @@ float gridValue(const PropertyRecord& rec, int type, float t) {
 
 float standardModulus(const std::string& root, const PropertyRecord& rec, float t) {
   if (rec.modulusCurve >= kModulusNone) return 0.0f;
+  // EM.db missing, or a curve number past its end: none.
   CurveRecord curve;
-  if (!readCurve(root + kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
+  if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
     return 0.0f;
   }
-  return evaluateCurve(curve, t, true) * 1000.0f;
+  return evaluateCurve(curve, t, true) * kModulusScale;
 }
 
 float standardExpansion(const std::string& root, const PropertyRecord& rec, int materialIndex,
                         float t) {
   if (rec.expansionCurve >= kExpansionNone) return 0.0f;
   float result;
-  if (materialIndex == 413 || materialIndex == 414) {
-    if (!(t >= 21.0f && t <= 288.0f)) return 0.0f;
-    result = 17.1f;
+  if (isConstantExpansionMaterial(materialIndex)) {
+    if (!(t >= kConstantExpansionLow && t <= kConstantExpansionHigh)) return 0.0f;
+    result = kConstantExpansion;
   } else {
-    if ((rec.expansionCurve == 23 || rec.expansionCurve == 24) && t > 426.0f) return 0.0f;
+    if (isShortExpansionCurve(rec.expansionCurve) && t > kShortCurvesEnd) return 0.0f;
     const int k = rec.expansionCurve < 1 ? 1 : rec.expansionCurve;
+    // alpe.db missing, or a curve number past its end: none.
     CurveRecord curve;
-    if (!readCurve(root + kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
+    if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
       return 0.0f;
     }
     result = evaluateCurve(curve, t, true);
   }
-  return static_cast<float>(result * 0.000001);
+  return static_cast<float>(result * kExpansionScale);
+
 }
 
 void finalChecks(MaterialProps* props) {
@@ -212,9 +253,7 @@ void setReason(MaterialProps* props, const char* format, ...) {
   if (n < 0) n = 0;
   std::size_t len = static_cast<std::size_t>(n);
   if (len > sizeof buffer - 1) len = sizeof buffer - 1;
-  len = platform::CutAtCharacter(std::string_view(buffer, len), kReasonBytes - 1);
-  std::memcpy(props->reason, buffer, len);
-  props->reason[len] = '\0';
+  common::copyCutCharacters(props->reason, kReasonBytes, std::string_view(buffer, len));
 }
 
 // What the failure texts quote beyond the call's own arguments.
@@ -234,7 +273,7 @@ void failureTail(MaterialProps* props, short code, short type, short stressRow,
   props->value = 0;
   props->kind = 0;
   props->density = 0;
-  copyField(props->longText, sizeof props->longText, kBlankText);
+  common::copyCutBytes(props->longText, sizeof props->longText, kBlankText);
   const char* label = typeLabel(type);
   const double thick = callerThickness;
   switch (code) {
@@ -271,31 +310,10 @@ void failureTail(MaterialProps* props, short code, short type, short stressRow,
 
 }  // namespace
 
-const char* tubeBaseName(const char* name) {
-  static char buffer[kTubeNameBytes];
-  static const struct {
-    const char* standard;
-    bool welded;
-  } kStandards[] = {{"(GB14976)", false}, {"(GB13296)", false}, {"(GB21833)", false},
-                    {"(GB12771)", true},  {"(GB24593)", true},  {"(GB21832)", true}};
-  std::string result = name != nullptr ? name : "";
-  for (const auto& s : kStandards) {
-    const std::size_t at = result.find(s.standard);
-    if (at == std::string::npos) continue;
-    result.erase(at);
-    if (s.welded) result += text::kTubeWelded;
-    break;
-  }
-  copyField(buffer, sizeof buffer, result);
-  return buffer;
-}
-
 short m61(short type, short stressRow, const char* materialName, float temperature, float thickness,
           MaterialProps* props) {
   if (props == nullptr) return kNotFound;
-  char rootBuffer[kDataRootBytes];
-  readProfileKey(kDataRootKey, rootBuffer, sizeof rootBuffer);
-  const std::string root = rootBuffer;
+  const std::string root = common::profileRoot(common::kDataRootKey, kDataRootBytes);
   const std::string callerName = materialName != nullptr ? materialName : "";
 
   props->expansion = 0;
@@ -306,8 +324,8 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   const float callerTemperature = temperature;
   float t = temperature;
   if (isYieldType(type) && t < kYieldFloor) t = kYieldFloor;
-  copyField(props->reason, sizeof props->reason, kBlankText);
-  const std::string w = workingName(type, callerName);
+  common::copyCutBytes(props->reason, sizeof props->reason, kBlankText);
+  const std::string w = common::workingName(type, callerName);
   FailureDetail detail;
   detail.temperatureUsed = t;
 
@@ -317,22 +335,26 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
     finalChecks(props);
     return failure;
   };
+  // A type outside 1-4, 11-14, 21-24 looks nothing up (empty label); a name longer than the
+  // index's names matches nothing (the text quotes its working name).
   if (typeLabel(type)[0] == '\0' || callerName.size() > kMaxNameLength) return fail(kNotFound);
 
-  const IndexScan scan = scanIndex(root + kIndexTail, w);
+  const IndexScan scan = scanIndex(root + common::kIndexTail, w);
   short r = -1;
   std::int64_t key = 0;
-  PropertyTable table(root + kPropertyTail, type, callerName.c_str());
+  PropertyTable table(root + common::kPropertyTail, type, callerName.c_str());
   if (scan.found) {
     int row = 0;
     if (isStressType(type)) {
-      if (stressRow == 0 || stressRow == 1) keptStressRow = stressRow;
-      if (!isTwoRowMaterial(scan.materialIndex)) keptStressRow = 0;
-      row = keptStressRow;
+      // The kept row changes only once the name was found in matn.db, as the key is formed.
+      if (stressRow == 0 || stressRow == 1) g_keptStressRow = stressRow;
+      if (!isTwoRowMaterial(scan.materialIndex)) g_keptStressRow = 0;
+      row = g_keptStressRow;
     }
-    key = static_cast<std::int64_t>(familyCode(type)) * 100000000 +
-          static_cast<std::int64_t>(scan.materialIndex) * 100000 + row * 100;
+    key = static_cast<std::int64_t>(familyCode(type)) * kKeyFamilyUnit +
+          static_cast<std::int64_t>(scan.materialIndex) * kKeyMaterialUnit + row * kKeyRowUnit;
     if (key >= INT32_MIN && key <= INT32_MAX) r = table.m61FindKey(static_cast<int>(key));
+    // m61.db missing: its message has told the user, so the user library is not tried.
     if (table.missing()) return fail(kNotFound);
   }
 
@@ -344,6 +366,7 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
     q.workingName = w;
     q.temperature = t;
     q.thickness = callerThickness;
+    // The alpe.db shift above 425 degrees uses the last record the scan read (0: none).
     q.materialIndex = scan.materialIndex;
     UserMismatch mismatch;
     code = userLibraryLookup(q, props, &mismatch);
@@ -368,8 +391,8 @@ short m61(short type, short stressRow, const char* materialName, float temperatu
   const Selection s = table.m61SelectRange(r, k, th, t, type, callerName.c_str());
   const PropertyRecord& rec = s.record;
   code = s.code;
-  copyField(props->shortText, sizeof props->shortText, rec.shortText);
-  copyField(props->longText, sizeof props->longText, rec.longText);
+  common::copyCutBytes(props->shortText, sizeof props->shortText, rec.shortText);
+  common::copyCutBytes(props->longText, sizeof props->longText, rec.longText);
   props->tensileStrength = rec.tensileStrength;
   props->yieldStrength = rec.yieldStrength;
   props->tempMin = rec.tempMin;

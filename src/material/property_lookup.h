@@ -2,49 +2,13 @@
 // rupture strength with modulus, expansion coefficient, kind and density, from the standard
 // tables (matn.db, m61.db, EM.db, alpe.db below <data root>\data) and the user library
 // (data\User\matu.db). The data root is the profile key NewServerPath, read on every call.
-//
-// Choices where the tables or the caller give nothing better:
-// - matn.db missing or unreadable: the name counts as not in the standard library, so the
-//   user library is tried.
-// - m61.db missing: one plain message box per call, then code 1 with the failure tail (text 1);
-//   the user library is not tried, the message has already told the user.
-// - EM.db or alpe.db missing, or a curve number past the end of its file, or a curve with no
-//   points: modulus or expansion 0 (none).
-// - A property type outside 1-4, 11-14, 21-24: nothing is looked up; code 1, empty type label.
-// - A material kind outside 1-7: density 0.
-// - A name longer than 19 bytes matches nothing: code 1 (the text quotes its working name).
-// - Reason texts longer than 201 bytes are cut at 201 bytes, never inside a double-byte
-//   character.
-// - Records that break the table invariants never make a read leave a record: a valueCount
-//   above its grid or 22 counts as the grid's length, a curve count above 20 as 20, and a
-//   temperature above the last point of a curve that has no slot after it takes the value of
-//   that last point. Runs of more than 10 records give the bounds of the 10 records from where
-//   the walks start.
-// - Upper-casing changes the ASCII letters of single-byte characters only; the second byte of
-//   a GBK character is left as it is.
-// - The kept stress row is updated when the key is formed, i.e. once the name was found in
-//   matn.db.
-// - User library: the alpe.db shift above 425 degrees uses the materialIndex of the last
-//   material record that the name-index scan read (0, no shift, when it read none). A stress
-//   row other than 0 and 1 is quoted in text 6 as its number. An own curve of 20 points gives
-//   the value of its last point above that point.
-// - The plain message about m61.db is titled with the host program's name, as the hosts' own
-//   plain messages are.
 #ifndef VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 #define VESDOC_MATERIAL_PROPERTY_LOOKUP_H_
 
+#include "material/property_codes.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::material {
-
-// m61 error codes.
-inline constexpr short kFound = 0;
-inline constexpr short kNotFound = 1;
-inline constexpr short kThicknessOutside = 2;
-inline constexpr short kTemperatureOutside = 3;
-inline constexpr short kUserThicknessOutside = 4;
-inline constexpr short kUserTemperatureOutside = 5;
-inline constexpr short kUserStressRowDiffers = 6;
 
 // Looks up propertyType (1-4 allowable stress, 11-14 yield strength at temperature, 21-24
 // creep rupture strength; last digit 1 plate, 2 tube, 3 forging, 4 bolt) of materialName at
@@ -56,16 +20,6 @@ inline constexpr short kUserStressRowDiffers = 6;
 short m61(short propertyType, short stressRow, const char* materialName, float temperature,
           float thickness, MaterialProps* props);
 
-// Piecewise-linear y at x over count points (xs ascending). Below xs[0] the first segment is
-// extended; above xs[count - 1] the segment to slot count is used, which the caller supplies.
-// count 1 gives ys[0]; count 0 or less gives 0.
-float interpLinear(short count, const float* xs, const float* ys, float x);
-
-// The tube base name: the name before its first tube standard "(GB14976)", "(GB13296)",
-// "(GB21833)", "(GB12771)", "(GB24593)", "(GB21832)" (tried in this order), with "(有缝)" for
-// the welded-tube standards (the last three); other names unchanged. The result lies in a
-// library buffer of 100 bytes (at most 99 bytes of text) that the next call overwrites.
-const char* tubeBaseName(const char* name);
 
 }  // namespace vesdoc::material
 

@@ -13,7 +13,9 @@ bool isTubeType(short propertyType) { return propertyType == 2 || propertyType =
 
 bool contains(const char* text, const char* part) { return std::strstr(text, part) != nullptr; }
 
-// The host program's name without folder and extension, the title of a plain message.
+// The host program's name without folder and extension: the title of the message about m61.db,
+// as the hosts title their own plain messages.
+
 std::string hostTitle() {
   std::string path = platform::Current()->HostProgramPath();
   const std::size_t slash = path.find_last_of("\\/");
@@ -29,7 +31,9 @@ std::string hostTitle() {
 class PropertyTable::Reader {
  public:
   explicit Reader(PropertyTable& table) : file_(table.path_) {
+    // One message per call, however often the table is opened.
     if (!file_.isOpen() && !table.missing_) {
+
       table.missing_ = true;
       platform::Current()->ShowMessageBox(text::kM61Missing, hostTitle().c_str(),
                                           platform::MessageKind::kPlain,

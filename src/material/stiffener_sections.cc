@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/profile.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/text_file.h"
 
 namespace vesdoc::material {
@@ -73,9 +74,8 @@ void stiff1(stiff* self, int sectionType, const char* sectionName, float* column
             float* column4, float* column5, float* column6) {
   SectionLines lines;
   if (!sectionLines(sectionType, &lines)) return;
-  char root[kSectionPathBufferSize];
-  readProfileKey(kDataRootKey, root, sizeof root);
-  std::string path = std::string(root) + kSectionTable1;
+  std::string path = common::profileRoot(common::kDataRootKey, kSectionPathBufferSize) +
+                     common::kSectionTable1Tail;
   if (path.size() >= kSectionPathBufferSize) return;
 
   platform::FilePtr file = platform::OpenBinary(path.c_str(), platform::OpenMode::kRead);
@@ -98,7 +98,8 @@ void stiff1(stiff* self, int sectionType, const char* sectionName, float* column
 
 void stiff2(stiff* self, const char* sectionName, float* column2, float* column3, float* column4,
             float* column5, float* column6, float* column7) {
-  platform::TextInput in(kSectionTable2);
+  platform::TextInput in(common::kSectionTable2);
+
   if (!in.is_open()) return;
   float* columns[] = {column2, column3, column4, column5, column6, column7};
   float* members[] = {&self->sectionValue8, &self->sectionValue9, &self->sectionValue10,

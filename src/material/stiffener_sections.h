@@ -16,8 +16,7 @@ inline constexpr std::size_t kSectionLineBytes = 52;
 inline constexpr int kSectionTypeCount = 11;  // 11: the user's own section, no table
 // The root, "/data/optype1.dat" and the terminator must fit this.
 inline constexpr std::size_t kSectionPathBufferSize = 200;
-inline constexpr char kSectionTable1[] = "/data/optype1.dat";
-inline constexpr char kSectionTable2[] = "../data/optype2.dat";
+
 
 // The lines of optype1.dat that belong to a section type, first and last included.
 struct SectionLines {

@@ -1,7 +1,7 @@
 #include "material/submaterial_Dialog.h"
 
-#include <cstring>
-
+#include "common/code_page.h"
+#include "common/file_names.h"
 #include "material/texts.h"
 #include "platform/text_file.h"
 
@@ -22,7 +22,7 @@ void fillSubstituteList(std::vector<std::string>* list, const char* path) {
 }
 
 TSubDialog::TSubDialog(void*, char* materialName) : callerName(materialName) {
-  fillSubstituteList(&ComboBox1, kSubstituteList);
+  fillSubstituteList(&ComboBox1, common::kSubstituteList);
 }
 
 bool TSubDialog::ShowModal() {
@@ -33,9 +33,8 @@ bool TSubDialog::ShowModal() {
 }
 
 void TSubDialog::takeText(const std::string& text) {
-  std::size_t n = text.size() < kChosenNameSize - 1 ? text.size() : kChosenNameSize - 1;
-  std::memcpy(chosenName, text.data(), n);
-  chosenName[n] = '\0';
+  common::copyCutBytes(chosenName, kChosenNameSize, text);
+
 }
 
 void TSubDialog::ComboBox1Click(const std::string& text) { takeText(text); }

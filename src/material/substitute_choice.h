@@ -8,7 +8,7 @@ namespace vesdoc::material {
 
 inline constexpr std::size_t kSubstituteBytes = 20;  // the caller's room, terminator included
 inline constexpr std::size_t kServerPathBufferSize = 200;
-inline constexpr char kUserChartTable[] = "\\data\\User\\UserMat_B.txt";
+
 inline constexpr char kNoFigure[] = "xxx";
 
 // When materialName is neither a word of ../data/abvalue.dat nor (as name + "#") a user chart

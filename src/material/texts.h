@@ -43,12 +43,7 @@ inline constexpr char kSubstituteRequired[] =
     "\xCD\xCB\xB3\xF6\xB1\xBE\xB4\xB0\xBF\xDA";
 
 // The material property look-up.
-// (有缝)
-inline constexpr char kTubeWelded[] = "(\xD3\xD0\xB7\xEC)";
-// 正火
-inline constexpr char kNormalized[] = "\xD5\xFD\xBB\xF0";
-// 热轧
-inline constexpr char kHotRolled[] = "\xC8\xC8\xD4\xFE";
+
 // 高应力
 inline constexpr char kRowHigh[] = "\xB8\xDF\xD3\xA6\xC1\xA6";
 // 低应力

@@ -1,9 +1,10 @@
 #include "material/user_library.h"
 
+#include "common/code_page.h"
+#include "common/file_names.h"
 #include "material/material_curves.h"
 #include "material/material_records.h"
-#include "material/material_text.h"
-#include "material/property_lookup.h"
+#include "material/property_codes.h"
 #include "material/record_file.h"
 
 namespace vesdoc::material {
@@ -32,21 +33,23 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
   if (u.modulusCurve >= kOwnCurve) {
     modulus = ownCurve(u.modulusCount, u.modulusTemperatures, u.modulusValues, t);
   } else {
-    modulus = fileCurve(q.dataRoot + kModulusTail, u.modulusCurve, t) * 1000.0f;
+    modulus = fileCurve(q.dataRoot + common::kModulusTail, u.modulusCurve, t) * kModulusScale;
   }
   float expansion;
   if (u.expansionCurve >= kOwnCurve) {
     expansion = ownCurve(u.expansionCount, u.expansionTemperatures, u.expansionValues, t);
   } else {
     const int number = expansionCurveNumber(u.expansionCurve, q.materialIndex, t);
-    expansion = static_cast<float>(fileCurve(q.dataRoot + kExpansionTail, number, t) * 0.000001);
+    expansion = static_cast<float>(fileCurve(q.dataRoot + common::kExpansionTail, number, t) *
+                                   kExpansionScale);
+
   }
   props->modulus = modulus;
   props->expansion = expansion;
   props->value = ownCurve(u.valueCount, u.valueTemperatures, u.values, t);
   // A field without its NUL gives what a terminated one could hold: 9 bytes.
-  copyField(props->shortText, kUserShortTextBytes, u.shortText);
-  copyField(props->longText, sizeof props->longText, u.longText);
+  common::copyCutBytes(props->shortText, kUserShortTextBytes, u.shortText);
+  common::copyCutBytes(props->longText, sizeof props->longText, u.longText);
   props->tensileStrength = u.tensileStrength;
   props->yieldStrength = u.yieldStrength;
   props->tempMin = u.tempMin;
@@ -62,13 +65,14 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
 }  // namespace
 
 short userLibraryLookup(const UserRequest& q, MaterialProps* props, UserMismatch* mismatch) {
-  RecordFile file(q.dataRoot + kUserLibraryTail);
+  RecordFile file(q.dataRoot + common::kUserLibraryTail
+);
   if (!file.isOpen()) return kNotFound;
   short code = kNotFound;
   unsigned char bytes[kUserRecordBytes];
   while (file.readNext(sizeof bytes, bytes)) {
     const UserMaterialRecord u = decodeUserRecord(bytes);
-    if (upperAscii(u.name) != q.workingName) continue;
+    if (common::upperAscii(u.name) != q.workingName) continue;
     if (u.propertyType != q.propertyType) continue;
     if (q.thickness != 0.0f && (q.thickness < u.thickMin || q.thickness > u.thickMax)) {
       code = kUserThicknessOutside;

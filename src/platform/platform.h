@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/file.h"
@@ -241,22 +240,6 @@ class Forwarding : public Platform {
  private:
   Platform* target_;
 };
-
-// True for a byte that starts a double-byte character of the system code page (GBK).
-inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
-// The length of the longest start of text of at most limit bytes that does not split a
-// double-byte character (a lead byte that ends text counts as a character of its own).
-inline std::size_t CutAtCharacter(std::string_view text, std::size_t limit) {
-  std::size_t n = 0;
-  while (n < text.size()) {
-    const std::size_t step =
-        IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
-    if (n + step > limit) break;
-    n += step;
-  }
-  return n;
-}
 
 }  // namespace vesdoc::platform
 

@@ -26,7 +26,7 @@ constexpr DoubleByteCase kDoubleByteCases[] = {
 
 std::size_t foldCharacter(char* text, std::size_t n, bool upper) {
   const auto c = static_cast<unsigned char>(text[0]);
-  if (IsLeadByte(c) && n >= 2) {
+  if (isLeadByte(c) && n >= 2) {
     const auto trail = static_cast<unsigned char>(text[1]);
     for (const DoubleByteCase& k : kDoubleByteCases) {
       if (c != k.lead) continue;

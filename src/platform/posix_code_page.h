@@ -1,5 +1,6 @@
-// The system code page (GBK) on POSIX: its case of letters, and conversions to and from the
-// terminal's UTF-8.
+// The system code page (GBK) as the POSIX backend stands in for it, and conversions between it
+// and the terminal's UTF-8. The core has its own lead-byte test in common/code_page.h: the seam
+// does not depend on the layer above it, and on Win32 the system itself knows its code page.
 #ifndef VESDOC_PLATFORM_POSIX_CODE_PAGE_H_
 #define VESDOC_PLATFORM_POSIX_CODE_PAGE_H_
 
@@ -7,6 +8,9 @@
 #include <string>
 
 namespace vesdoc::platform {
+
+// True for a byte that starts a double-byte character.
+inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 // Changes the case of the character at text (one byte, or two for a double-byte character
 // that n bytes hold whole) as CharUpperBuffA / CharLowerBuffA do in code page 936: ASCII

@@ -15,9 +15,9 @@
 namespace vesdoc::platform {
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-int DriveOf(char c) {
+int driveOf(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
   if (c >= 'A' && c <= 'Z') return c - 'A';
   return -1;
@@ -26,7 +26,7 @@ int DriveOf(char c) {
 // Case-insensitive comparison as Windows file names have it: the letters that upper-casing in
 // the code page changes (the single-byte ones and double-byte ones such as full-width Latin)
 // fold, other characters compare exactly.
-bool SameName(const char* a, const char* b) {
+bool sameName(const char* a, const char* b) {
   for (;;) {
     if (*a == '\0' || *b == '\0') return *a == *b;
     char x[2] = {a[0], a[1]}, y[2] = {b[0], b[1]};
@@ -38,7 +38,7 @@ bool SameName(const char* a, const char* b) {
   }
 }
 
-std::string CurrentNativeDirectory() {
+std::string currentNativeDirectory() {
   std::vector<char> buf(4096);
   while (::getcwd(buf.data(), buf.size()) == nullptr) {
     if (errno != ERANGE) return ".";
@@ -47,14 +47,14 @@ std::string CurrentNativeDirectory() {
   return buf.data();
 }
 
-std::string Join(const std::string& base, const std::string& name) {
+std::string join(const std::string& base, const std::string& name) {
   if (base.empty()) return name;
   if (base.back() == '/') return base + name;
   return base + "/" + name;
 }
 
 // The real path, symbolic links resolved; empty when it does not exist.
-std::string RealPath(const std::string& path) {
+std::string realPath(const std::string& path) {
   char* real = ::realpath(path.c_str(), nullptr);
   if (real == nullptr) return std::string();
   std::string out = real;
@@ -63,14 +63,14 @@ std::string RealPath(const std::string& path) {
 }
 
 // Replaces name by the entry of dir that matches it; false when there is none.
-bool MatchEntry(const std::string& dir, std::string* name) {
+bool matchEntry(const std::string& dir, std::string* name) {
   struct stat st;
-  if (::lstat(Join(dir, *name).c_str(), &st) == 0) return true;
+  if (::lstat(join(dir, *name).c_str(), &st) == 0) return true;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return false;
   bool found = false;
   while (struct dirent* e = ::readdir(d)) {
-    if (SameName(e->d_name, name->c_str())) {
+    if (sameName(e->d_name, name->c_str())) {
       *name = e->d_name;
       found = true;
       break;
@@ -82,7 +82,7 @@ bool MatchEntry(const std::string& dir, std::string* name) {
 
 }  // namespace
 
-std::string PosixPaths::DriveRoot(int drive) {
+std::string PosixPaths::driveRoot(int drive) {
   const char* set = std::getenv("VESDOC_DRIVES");
   std::string dir;
   if (set != nullptr && *set != '\0') {
@@ -91,38 +91,38 @@ std::string PosixPaths::DriveRoot(int drive) {
     const char* home = std::getenv("HOME");
     dir = std::string(home != nullptr ? home : "") + "/.vesdoc/drives";
   }
-  return Join(dir, std::string(1, static_cast<char>('a' + drive)));
+  return join(dir, std::string(1, static_cast<char>('a' + drive)));
 }
 
-std::string PosixPaths::DriveDirectory(int drive) {
-  if (drive == currentDrive_) return CurrentNativeDirectory();
-  return driveDirectory_[drive].empty() ? DriveRoot(drive) : driveDirectory_[drive];
+std::string PosixPaths::driveDirectory(int drive) {
+  if (drive == currentDrive_) return currentNativeDirectory();
+  return driveDirectory_[drive].empty() ? driveRoot(drive) : driveDirectory_[drive];
 }
 
-std::string PosixPaths::Resolve(const char* path) {
+std::string PosixPaths::resolve(const char* path) {
   std::string base;
   std::string root;  // the native root of the drive the path lies on; empty: none
   const char* rest = path;
-  int drive = DriveOf(path[0]);
+  int drive = driveOf(path[0]);
   if (drive >= 0 && path[1] == ':') {
     rest = path + 2;
-    root = DriveRoot(drive);
-    base = IsSeparator(*rest) ? root : DriveDirectory(drive);
-  } else if (IsSeparator(path[0]) && currentDrive_ >= 0) {
-    root = DriveRoot(currentDrive_);
+    root = driveRoot(drive);
+    base = isSeparator(*rest) ? root : driveDirectory(drive);
+  } else if (isSeparator(path[0]) && currentDrive_ >= 0) {
+    root = driveRoot(currentDrive_);
     base = root;
-  } else if (IsSeparator(path[0])) {
+  } else if (isSeparator(path[0])) {
     base = "/";  // no drive yet: a native absolute path
   } else if (currentDrive_ >= 0) {
-    root = DriveRoot(currentDrive_);
+    root = driveRoot(currentDrive_);
   }
   // base empty: relative to the process's directory.
   bool matching = true;
   int entered = 0;  // names of the path itself that a ".." may still leave
   while (*rest != '\0') {
-    while (IsSeparator(*rest)) ++rest;
+    while (isSeparator(*rest)) ++rest;
     const char* end = rest;
-    while (*end != '\0' && !IsSeparator(*end)) ++end;
+    while (*end != '\0' && !isSeparator(*end)) ++end;
     if (end == rest) break;
     std::string name(rest, end);
     if (name == "..") {
@@ -130,20 +130,20 @@ std::string PosixPaths::Resolve(const char* path) {
       if (entered > 0) {
         --entered;
       } else if (!root.empty()) {
-        std::string realRoot = RealPath(root);
-        if (!realRoot.empty() && RealPath(base.empty() ? "." : base) == realRoot) {
+        std::string realRoot = realPath(root);
+        if (!realRoot.empty() && realPath(base.empty() ? "." : base) == realRoot) {
           rest = end;
           continue;
         }
       }
-      base = Join(base, name);
+      base = join(base, name);
     } else if (name == ".") {
-      base = Join(base, name);
+      base = join(base, name);
     } else {
       ++entered;
       // Below a name that does not exist nothing can match.
-      if (matching) matching = MatchEntry(base, &name);
-      base = Join(base, name);
+      if (matching) matching = matchEntry(base, &name);
+      base = join(base, name);
     }
     rest = end;
   }
@@ -154,7 +154,7 @@ std::string PosixPaths::Resolve(const char* path) {
 namespace {
 
 // The Windows form of real directory dir on drive whose root is real directory root.
-bool BelowRoot(const std::string& root, const std::string& dir, int drive, std::string* path) {
+bool belowRoot(const std::string& root, const std::string& dir, int drive, std::string* path) {
   if (root.empty() || dir.empty()) return false;
   std::string rest;
   if (dir != root) {
@@ -173,52 +173,52 @@ bool BelowRoot(const std::string& root, const std::string& dir, int drive, std::
 
 int PosixPaths::CurrentDrive() {
   if (currentDrive_ >= 0) return currentDrive_;
-  std::string cwd = RealPath(CurrentNativeDirectory());
+  std::string cwd = realPath(currentNativeDirectory());
   std::string ignored;
   for (int drive = 0; drive < 26; ++drive) {
-    if (BelowRoot(RealPath(DriveRoot(drive)), cwd, drive, &ignored)) return drive;
+    if (belowRoot(realPath(driveRoot(drive)), cwd, drive, &ignored)) return drive;
   }
   return 2;
 }
 
-bool PosixPaths::WindowsPathOf(const std::string& native, std::string* path) {
-  std::string real = RealPath(native);
+bool PosixPaths::windowsPathOf(const std::string& native, std::string* path) {
+  std::string real = realPath(native);
   for (int drive = 0; drive < 26; ++drive) {
-    if (BelowRoot(RealPath(DriveRoot(drive)), real, drive, path)) return true;
+    if (belowRoot(realPath(driveRoot(drive)), real, drive, path)) return true;
   }
   return false;
 }
 
-bool PosixPaths::WindowsDirectory(int drive, std::string* path) {
+bool PosixPaths::windowsDirectory(int drive, std::string* path) {
   if (drive < 0 || drive >= 26) return false;
   std::string dir =
-      RealPath(drive == CurrentDrive() ? CurrentNativeDirectory() : DriveDirectory(drive));
+      realPath(drive == CurrentDrive() ? currentNativeDirectory() : driveDirectory(drive));
   // Spelt as it was entered, as Windows keeps it, while it still names the directory we are in.
   const std::string& given = givenDirectory_[drive];
-  if (!given.empty() && !dir.empty() && RealPath(Resolve(given.c_str())) == dir) {
+  if (!given.empty() && !dir.empty() && realPath(resolve(given.c_str())) == dir) {
     *path = given;
     return true;
   }
-  return BelowRoot(RealPath(DriveRoot(drive)), dir, drive, path);
+  return belowRoot(realPath(driveRoot(drive)), dir, drive, path);
 }
 
-std::string PosixPaths::AbsoluteWindowsPath(const char* path, int* drive) {
+std::string PosixPaths::absoluteWindowsPath(const char* path, int* drive) {
   std::string base;
   const char* rest = path;
-  int d = DriveOf(path[0]);
+  int d = driveOf(path[0]);
   if (d >= 0 && path[1] == ':') {
     rest = path + 2;
   } else {
     d = CurrentDrive();
   }
-  if (!IsSeparator(*rest) && !WindowsDirectory(d, &base)) base.clear();
+  if (!isSeparator(*rest) && !windowsDirectory(d, &base)) base.clear();
   // The components of the base (after "X:\") and then of the path, "." and ".." folded.
   std::vector<std::string> parts;
   auto add = [&parts](const char* p) {
     while (*p != '\0') {
-      while (IsSeparator(*p)) ++p;
+      while (isSeparator(*p)) ++p;
       const char* end = p;
-      while (*end != '\0' && !IsSeparator(*end)) ++end;
+      while (*end != '\0' && !isSeparator(*end)) ++end;
       std::string name(p, end);
       if (name == "..") {
         if (!parts.empty()) parts.pop_back();
@@ -239,10 +239,10 @@ std::string PosixPaths::AbsoluteWindowsPath(const char* path, int* drive) {
 bool PosixPaths::SetCurrentDrive(int drive) {
   if (drive < 0 || drive >= 26) return false;
   struct stat st;
-  std::string root = DriveRoot(drive);
+  std::string root = driveRoot(drive);
   if (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   if (drive == currentDrive_) return true;
-  if (currentDrive_ >= 0) driveDirectory_[currentDrive_] = CurrentNativeDirectory();
+  if (currentDrive_ >= 0) driveDirectory_[currentDrive_] = currentNativeDirectory();
   std::string dir = driveDirectory_[drive].empty() ? root : driveDirectory_[drive];
   if (::chdir(dir.c_str()) != 0 && ::chdir(root.c_str()) != 0) return false;
   currentDrive_ = drive;
@@ -251,12 +251,12 @@ bool PosixPaths::SetCurrentDrive(int drive) {
 
 bool PosixPaths::ChangeDirectory(const char* path) {
   if (path == nullptr || *path == '\0') return false;
-  int drive = DriveOf(path[0]);
-  std::string native = Resolve(path);
+  int drive = driveOf(path[0]);
+  std::string native = resolve(path);
   struct stat st;
   if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   int givenDrive;
-  std::string given = AbsoluteWindowsPath(path, &givenDrive);
+  std::string given = absoluteWindowsPath(path, &givenDrive);
   if (drive >= 0 && path[1] == ':' && drive != currentDrive_) {
     // _chdir to another drive sets that drive's directory only.
     driveDirectory_[drive] = native;

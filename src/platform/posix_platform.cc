@@ -24,17 +24,17 @@
 namespace vesdoc::platform {
 namespace {
 
-std::string EnvOr(const char* name, const std::string& fallback) {
+std::string envOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return (v != nullptr && *v != '\0') ? std::string(v) : fallback;
 }
 
-std::string HomeSetting(const char* name, const char* leaf) {
+std::string homeSetting(const char* name, const char* leaf) {
   const char* home = std::getenv("HOME");
-  return EnvOr(name, std::string(home != nullptr ? home : "") + "/.vesdoc/" + leaf);
+  return envOr(name, std::string(home != nullptr ? home : "") + "/.vesdoc/" + leaf);
 }
 
-bool ReadWholeFile(const std::string& path, std::string* out) {
+bool readWholeFile(const std::string& path, std::string* out) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   char chunk[4096];
@@ -44,14 +44,14 @@ bool ReadWholeFile(const std::string& path, std::string* out) {
   return true;
 }
 
-std::string Trim(const std::string& s) {
+std::string trim(const std::string& s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
   return s.substr(b, e - b);
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
+bool equalNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     unsigned char x = a[i], y = b[i];
@@ -66,27 +66,27 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 // Looks key up in a win.ini-form text; sections and keys compare without regard to case. As
 // with the system's reader, only the first section of the name counts and in it the first key.
-bool FindProfileValue(const std::string& text, const char* section, const char* key,
+bool findProfileValue(const std::string& text, const char* section, const char* key,
                       std::string* value) {
   bool inSection = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t eol = text.find('\n', pos);
     if (eol == std::string::npos) eol = text.size();
-    std::string line = Trim(text.substr(pos, eol - pos));
+    std::string line = trim(text.substr(pos, eol - pos));
     pos = eol + 1;
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       if (inSection) return false;
       std::size_t close = line.find(']');
       inSection =
-          close != std::string::npos && EqualNoCase(Trim(line.substr(1, close - 1)), section);
+          close != std::string::npos && equalNoCase(trim(line.substr(1, close - 1)), section);
       continue;
     }
     if (!inSection) continue;
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos || !EqualNoCase(Trim(line.substr(0, eq)), key)) continue;
-    std::string v = Trim(line.substr(eq + 1));
+    if (eq == std::string::npos || !equalNoCase(trim(line.substr(0, eq)), key)) continue;
+    std::string v = trim(line.substr(eq + 1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
       v = v.substr(1, v.size() - 2);
     }
@@ -96,7 +96,7 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
   return false;
 }
 
-const char* KindWord(MessageKind kind) {
+const char* kindWord(MessageKind kind) {
   switch (kind) {
     case MessageKind::kError:
       return "error";
@@ -116,8 +116,8 @@ class PosixPlatform final : public Platform {
                             std::size_t size) override {
     if (buf == nullptr || size == 0) return 0;
     std::string text, value;
-    if (!(ReadWholeFile(HomeSetting("VESDOC_PROFILE", "win.ini"), &text) &&
-          FindProfileValue(text, section, key, &value))) {
+    if (!(readWholeFile(homeSetting("VESDOC_PROFILE", "win.ini"), &text) &&
+          findProfileValue(text, section, key, &value))) {
       value = def != nullptr ? def : "";
     }
     std::size_t n = value.size() < size - 1 ? value.size() : size - 1;
@@ -131,7 +131,7 @@ class PosixPlatform final : public Platform {
     const char* log = std::getenv("VESDOC_MESSAGE_LOG");
     if (log != nullptr && *log != '\0') {
       if (std::FILE* f = std::fopen(log, "ab")) {
-        std::fprintf(f, "%s\x1f%s\x1f%s\x1e", KindWord(kind), title, text);
+        std::fprintf(f, "%s\x1f%s\x1f%s\x1e", kindWord(kind), title, text);
         std::fclose(f);
       }
     }
@@ -144,23 +144,23 @@ class PosixPlatform final : public Platform {
   bool ChangeDirectory(const char* path) override { return paths_.ChangeDirectory(path); }
   int CurrentDrive() override { return paths_.CurrentDrive(); }
   bool CurrentDirectory(int drive, std::string* path) override {
-    return paths_.WindowsDirectory(drive, path);
+    return paths_.windowsDirectory(drive, path);
   }
 
   FilePtr OpenFile(const char* path, OpenMode mode) override {
     if (path == nullptr || *path == '\0') return nullptr;
-    return openNativeFile(paths_.Resolve(path), mode);
+    return openNativeFile(paths_.resolve(path), mode);
   }
 
   bool RenameOver(const char* from, const char* to, const char* backup) override {
     if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0') return false;
-    const std::string keep = backup != nullptr ? paths_.Resolve(backup) : std::string();
-    return replaceNativeFile(paths_.Resolve(from), paths_.Resolve(to), keep);
+    const std::string keep = backup != nullptr ? paths_.resolve(backup) : std::string();
+    return replaceNativeFile(paths_.resolve(from), paths_.resolve(to), keep);
   }
 
   bool RemoveFile(const char* path) override {
     if (path == nullptr || *path == '\0') return false;
-    std::string native = paths_.Resolve(path);
+    std::string native = paths_.resolve(path);
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return ::unlink(native.c_str()) == 0;
@@ -169,7 +169,7 @@ class PosixPlatform final : public Platform {
   bool Exists(const char* path, FileKind kind) override {
     if (path == nullptr || *path == '\0') return false;
     struct stat st;
-    if (::stat(paths_.Resolve(path).c_str(), &st) != 0) return false;
+    if (::stat(paths_.resolve(path).c_str(), &st) != 0) return false;
     switch (kind) {
       case FileKind::kAny:
         return true;
@@ -185,13 +185,13 @@ class PosixPlatform final : public Platform {
   bool SameFile(const char* a, const char* b) override {
     if (a == nullptr || b == nullptr || *a == '\0' || *b == '\0') return false;
     struct stat sa, sb;
-    return ::stat(paths_.Resolve(a).c_str(), &sa) == 0 &&
-           ::stat(paths_.Resolve(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+    return ::stat(paths_.resolve(a).c_str(), &sa) == 0 &&
+           ::stat(paths_.resolve(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
   }
 
-  void UpperCase(char* text, std::size_t n) override { FoldCase(text, n, true); }
-  void LowerCase(char* text, std::size_t n) override { FoldCase(text, n, false); }
+  void UpperCase(char* text, std::size_t n) override { foldCase(text, n, true); }
+  void LowerCase(char* text, std::size_t n) override { foldCase(text, n, false); }
 
   std::string HostProgramPath() override {
     const char* set = std::getenv("VESDOC_HOST_PROGRAM");
@@ -202,7 +202,7 @@ class PosixPlatform final : public Platform {
     // In Windows form when a drive holds it, so that names made from it (the auxiliary program
     // beside it) resolve; else the native path, which then reaches nothing once a drive is current.
     std::string native(buf, n), windows;
-    return paths_.WindowsPathOf(native, &windows) ? windows : native;
+    return paths_.windowsPathOf(native, &windows) ? windows : native;
   }
 
   void ExitProcess(int code) override { std::exit(code); }
@@ -231,7 +231,7 @@ class PosixPlatform final : public Platform {
     if (commandLine == nullptr) return false;
     std::vector<std::string> words = splitCommandLine(commandLine);
     if (words.empty()) return false;
-    std::string program = ProgramFile(words[0]);
+    std::string program = programFile(words[0]);
     if (program.empty()) return false;
     words[0] = program;
     return spawnDetached(program, words);
@@ -272,16 +272,16 @@ class PosixPlatform final : public Platform {
   }
 
  private:
-  static void FoldCase(char* text, std::size_t n, bool upper) {
+  static void foldCase(char* text, std::size_t n, bool upper) {
     for (std::size_t i = 0; i < n;) i += foldCharacter(text + i, n - i, upper);
   }
 
   // A bare name is looked up on PATH; anything with a drive or a separator is a Windows path,
   // whose name with and without ".exe" is matched without regard to case.
-  std::string ProgramFile(const std::string& name) {
+  std::string programFile(const std::string& name) {
     if (name.find_first_of("\\/:") == std::string::npos) return findOnPath(name);
-    std::string found = executableAt(paths_.Resolve(name.c_str()));
-    if (found.empty()) found = executableAt(paths_.Resolve(otherExeName(name).c_str()));
+    std::string found = executableAt(paths_.resolve(name.c_str()));
+    if (found.empty()) found = executableAt(paths_.resolve(otherExeName(name).c_str()));
     return found;
   }
 

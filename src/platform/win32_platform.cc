@@ -27,7 +27,7 @@
 namespace vesdoc::platform {
 namespace {
 
-int DriveOf(const char* path) {
+int driveOf(const char* path) {
   char c = path[0];
   if (c == '\0' || path[1] != ':') return -1;
   if (c >= 'a' && c <= 'z') return c - 'a';
@@ -41,13 +41,13 @@ int DriveOf(const char* path) {
 void rememberDriveDirectory() {
   char cwd[MAX_PATH];
   DWORD n = GetCurrentDirectoryA(sizeof cwd, cwd);
-  if (n == 0 || n >= sizeof cwd || DriveOf(cwd) < 0) return;
+  if (n == 0 || n >= sizeof cwd || driveOf(cwd) < 0) return;
   char name[] = "=A:";
-  name[1] = static_cast<char>('A' + DriveOf(cwd));
+  name[1] = static_cast<char>('A' + driveOf(cwd));
   SetEnvironmentVariableA(name, cwd);
 }
 
-UINT IconOf(MessageKind kind) {
+UINT iconOf(MessageKind kind) {
   switch (kind) {
     case MessageKind::kError:
       return MB_ICONERROR;
@@ -62,12 +62,12 @@ UINT IconOf(MessageKind kind) {
 }
 
 // A client that only executes needs no callback; it asks for no notifications either.
-HDDEDATA CALLBACK DdeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+HDDEDATA CALLBACK ddeClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
   return nullptr;
 }
 
 // The TLS slot of the calling thread's DDEML instance, allocated on first use.
-DWORD DdeSlot() {
+DWORD ddeSlot() {
   static volatile LONG slot = static_cast<LONG>(TLS_OUT_OF_INDEXES);
   if (slot == static_cast<LONG>(TLS_OUT_OF_INDEXES)) {
     DWORD mine = TlsAlloc();
@@ -85,18 +85,18 @@ DWORD DdeSlot() {
 // A thread's TLS starts empty, so a new thread never takes over the instance of one that
 // ended (thread ids are reused). DDEML calls the instance's callback as long as its windows
 // live, after the host has freed the library too: the module is pinned once an instance exists.
-DWORD DdeInstance() {
-  DWORD slot = DdeSlot();
+DWORD ddeInstance() {
+  DWORD slot = ddeSlot();
   if (slot == TLS_OUT_OF_INDEXES) return 0;
   DWORD instance = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(TlsGetValue(slot)));
   if (instance != 0) return instance;
-  if (DdeInitializeA(&instance, DdeClientCallback, APPCMD_CLIENTONLY | CBF_SKIP_ALLNOTIFICATIONS,
+  if (DdeInitializeA(&instance, ddeClientCallback, APPCMD_CLIENTONLY | CBF_SKIP_ALLNOTIFICATIONS,
                      0) != DMLERR_NO_ERROR) {
     return 0;
   }
   HMODULE self = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                     reinterpret_cast<LPCSTR>(&DdeClientCallback), &self);
+                     reinterpret_cast<LPCSTR>(&ddeClientCallback), &self);
   TlsSetValue(slot, reinterpret_cast<void*>(static_cast<UINT_PTR>(instance)));
   return instance;
 }
@@ -117,7 +117,7 @@ class Win32Platform final : public Platform {
     box.hwndOwner = owner == MessageOwner::kActiveWindow ? GetActiveWindow() : nullptr;
     box.lpszText = text;
     box.lpszCaption = title;
-    box.dwStyle = MB_OK | IconOf(kind);
+    box.dwStyle = MB_OK | iconOf(kind);
     box.dwContextHelpId = messageBoxHelpId(kind);
     MessageBoxIndirectA(&box);
   }
@@ -130,7 +130,7 @@ class Win32Platform final : public Platform {
 
   bool ChangeDirectory(const char* path) override {
     if (path == nullptr || *path == '\0') return false;
-    int drive = DriveOf(path);
+    int drive = driveOf(path);
     if (drive >= 0 && drive + 1 != _getdrive()) {
       // A directory on another drive becomes that drive's directory and the current drive
       // stays, as with the DOS runtimes' chdir and the POSIX backend (msvcrt's _chdir would
@@ -241,7 +241,7 @@ class Win32Platform final : public Platform {
   }
 
   ConversationId DdeOpenConversation(const char* service, const char* topic) override {
-    DWORD instance = DdeInstance();
+    DWORD instance = ddeInstance();
     if (instance == 0) return kNoConversation;
     HSZ s = DdeCreateStringHandleA(instance, service, CP_WINANSI);
     HSZ t = DdeCreateStringHandleA(instance, topic, CP_WINANSI);

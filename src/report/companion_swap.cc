@@ -92,24 +92,25 @@ class ResultLines {
   long slot_ = -1;
 };
 
-SwapResult openResultLines(const char* file, std::unique_ptr<ResultLines>& lines) {
+// False when the file is there but cannot be read.
+bool openResultLines(const char* file, std::unique_ptr<ResultLines>& lines) {
   std::unique_ptr<platform::TextInput> in;
-  if (openLines(file, in) == ReadStatus::kUnreadable) return SwapResult::kUnreadable;
+  if (openLines(file, in) == ReadStatus::kUnreadable) return false;
   lines = std::make_unique<ResultLines>(std::move(in));
-  return SwapResult::kSwapped;
+  return true;
 }
 
 }  // namespace
 
-SwapResult ModifyDataFile(const char* file) {
+RewriteResult ModifyDataFile(const char* file) {
   const std::string companion = companionFileName(file);
-  if (companion.empty()) return SwapResult::kNoCompanionName;
+  if (companion.empty()) return RewriteResult::kNoCompanionName;
   std::vector<std::string> companionLines;
   if (readLines(companion.c_str(), companionLines) == ReadStatus::kUnreadable) {
-    return SwapResult::kUnreadable;
+    return RewriteResult::kUnreadable;
   }
   std::unique_ptr<ResultLines> lines;
-  if (openResultLines(file, lines) != SwapResult::kSwapped) return SwapResult::kUnreadable;
+  if (!openResultLines(file, lines)) return RewriteResult::kUnreadable;
 
   // The language code is the first line that is not empty.
   std::size_t next = 0;
@@ -134,28 +135,28 @@ SwapResult ModifyDataFile(const char* file) {
       if (slot >= 1) resultChanged = true;
       found = true;
     }
-    if (lines->failed()) return SwapResult::kUnreadable;
-    if (!found) return SwapResult::kSlotNotFound;
+    if (lines->failed()) return RewriteResult::kUnreadable;
+    if (!found) return RewriteResult::kSlotNotFound;
   }
   companionLines.clear();
 
   // The companion must take the result data file's texts before they are overwritten.
   if (resultChanged &&
       !platform::OpenBinary(companion.c_str(), platform::OpenMode::kUpdate)) {
-    return SwapResult::kNotWritten;
+    return RewriteResult::kNotWritten;
   }
 
   // Second pass: a companion text goes into the line it was found at and into the later lines
   // of its slot in that document, up to the next line another companion line was found at.
   // Both new files are written whole beside the old ones before either is put in place.
   platform::Replacement companionOut(companion.c_str());
-  if (!companionOut.is_open()) return SwapResult::kNotWritten;
+  if (!companionOut.is_open()) return RewriteResult::kNotWritten;
   companionOut.out() << newCode << '\n';
   std::unique_ptr<platform::Replacement> resultOut;
   if (resultChanged) {
-    if (openResultLines(file, lines) != SwapResult::kSwapped) return SwapResult::kUnreadable;
+    if (!openResultLines(file, lines)) return RewriteResult::kUnreadable;
     resultOut = std::make_unique<platform::Replacement>(file);
-    if (!resultOut->is_open()) return SwapResult::kNoScratch;
+    if (!resultOut->is_open()) return RewriteResult::kNoScratch;
   }
   std::map<long, const SwapEntry*> active;  // by slot, in the current document
   std::size_t claimed = 0;
@@ -186,20 +187,22 @@ SwapResult ModifyDataFile(const char* file) {
     const ResultLine split = splitAtFirstBlank(withoutLeadingBlanks(text));
     const std::string swapped = std::string(split.field) + by->text;
     if (swapped.size() > kSwappedLineMax && swapped.size() > text.size()) {
-      return SwapResult::kLineTooLong;
+      return RewriteResult::kLineTooLong;
     }
     companionOut.out() << keptText(text) << '\n';
     resultOut->out() << swapped << '\n';
   }
-  if (lines->failed()) return SwapResult::kUnreadable;
+  if (lines->failed()) return RewriteResult::kUnreadable;
   lines.reset();  // Windows replaces no file that is still open
   // 0-lines of a file that changes nowhere else are kept all the same.
   if (!resultChanged) {
     for (const SwapEntry& e : entries) companionOut.out() << e.kept << '\n';
   }
-  if (resultOut != nullptr && !resultOut->finish()) return SwapResult::kNoScratch;
-  if (!companionOut.finish()) return SwapResult::kNotWritten;
-  if (resultOut == nullptr) return companionOut.commit() ? SwapResult::kSwapped : SwapResult::kNotWritten;
+  if (resultOut != nullptr && !resultOut->finish()) return RewriteResult::kNoScratch;
+  if (!companionOut.finish()) return RewriteResult::kNotWritten;
+  if (resultOut == nullptr) {
+    return companionOut.commit() ? RewriteResult::kRewritten : RewriteResult::kNotWritten;
+  }
 
   // Both are whole on disk; the two renames follow each other at once. The result data file
   // goes first (the report is built from it), its old file kept until the companion is in
@@ -208,14 +211,17 @@ SwapResult ModifyDataFile(const char* file) {
   // and the old result data file whole beside them (README, what it does not do).
   platform::Platform* p = platform::Current();
   const std::string backup = platform::Replacement::FreeNameBeside(file);
-  if (!resultOut->commit(backup.empty() ? nullptr : backup.c_str())) return SwapResult::kNoScratch;
+  if (!resultOut->commit(backup.empty() ? nullptr : backup.c_str())) {
+    return RewriteResult::kNoScratch;
+  }
+
   const bool backedUp = !backup.empty() && p->Exists(backup.c_str(), platform::FileKind::kAny);
   if (!companionOut.commit()) {
     if (backedUp) p->RenameOver(backup.c_str(), file);
-    return SwapResult::kNotWritten;
+    return RewriteResult::kNotWritten;
   }
   if (backedUp) p->RemoveFile(backup.c_str());
-  return SwapResult::kSwapped;
+  return RewriteResult::kRewritten;
 }
 
 }  // namespace vesdoc::report

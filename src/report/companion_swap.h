@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/line_file.h"
+
 namespace vesdoc::report {
 
 inline constexpr std::size_t kSwappedLineMax = 199;
@@ -41,17 +43,10 @@ inline constexpr long kEnglishTexts = 2;
 // path has no '.' followed by at least three characters.
 std::string companionFileName(std::string_view path);
 
-enum class SwapResult {
-  kSwapped,
-  kNoCompanionName,  // nothing done
-  kUnreadable,       // a file is there but cannot be read: both unchanged
-  kSlotNotFound,     // a companion slot line is not in the result data file in order: unchanged
-  kLineTooLong,      // a swapped line would exceed kSwappedLineMax: unchanged
-  kNoScratch,        // the new result data file cannot be made or put in place: unchanged
-  kNotWritten,       // the companion cannot be written: unchanged
-};
+// kNoScratch: the new result data file cannot be made or put in place; kNotWritten: the
+// companion cannot be.
+RewriteResult ModifyDataFile(const char* file);
 
-SwapResult ModifyDataFile(const char* file);
 
 // One line of a result data file as the swap sees it.
 struct SlotLine {

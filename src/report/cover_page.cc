@@ -1,10 +1,11 @@
 #include "report/cover_page.h"
 
-#include <cstring>
 #include <string>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/sheet.h"
@@ -14,13 +15,6 @@ namespace {
 
 char g_companyName[kCompanyBufferSize];
 char g_companyNameE[kCompanyBufferSize];
-
-// Copies at most kCompanyNameMax bytes of line into buf, never half a double-byte character.
-void storeName(const std::string& line, char* buf) {
-  const std::size_t n = platform::CutAtCharacter(line, kCompanyNameMax);
-  std::memcpy(buf, line.data(), n);
-  buf[n] = '\0';
-}
 
 // False, both names as they were, when the file gives a read error: a cut name is no name.
 bool loadCompanyNames() {
@@ -33,17 +27,17 @@ bool loadCompanyNames() {
     std::getline(in, english);
     if (in.failed()) return false;
   }
-  storeName(chinese, g_companyName);
-  storeName(english, g_companyNameE);
+  // At most kCompanyNameMax bytes, never half a double-byte character.
+  common::copyCutCharacters(g_companyName, kCompanyNameMax + 1, chinese);
+  common::copyCutCharacters(g_companyNameE, kCompanyNameMax + 1, english);
   return true;
 }
 
 }  // namespace
 
 std::string companyFileName() {
-  char root[kCompanyBufferSize];
-  readProfileKey(kInstallRootKey, root, sizeof root);
-  return std::string(root) + kCompanyFile;
+  return common::profileRoot(common::kInstallRootKey, kCompanyBufferSize) +
+         common::kCompanyFileTail;
 }
 
 char* GetCompanyName() {
@@ -67,9 +61,10 @@ CoverResult FillCover(const char*, int format) {
   const std::string name = chinese ? g_companyName : g_companyNameE;
   // Written beside the old cover data and put in its place whole, so a report never shows a
   // cover cut short.
-  platform::Replacement out(kCoverData);
+  platform::Replacement out(common::kCoverData);
   if (!out.is_open()) return CoverResult::kNotWritten;
-  out.out() << (format == kFormatEnglish ? "0 xcover.rtf" : "0 cover.rtf") << '\n';
+  out.out() << "0 " << (format == kFormatEnglish ? common::kCoverTemplateEnglish : common::kCoverTemplate)
+            << '\n';
   out.out() << "3 " << name << '\n';
   return out.commit() ? CoverResult::kWritten : CoverResult::kNotWritten;
 }

@@ -13,8 +13,7 @@
 
 namespace vesdoc::report {
 
-inline constexpr char kCoverData[] = "../tem/cover.dat";
-inline constexpr char kCompanyFile[] = "\\dot\\company.txt";
+
 inline constexpr std::size_t kCompanyBufferSize = 200;
 inline constexpr std::size_t kCompanyNameMax = 99;
 inline constexpr int kEditionNo = 2024;

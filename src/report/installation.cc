@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
-#include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/texts.h"
 
@@ -35,8 +35,9 @@ char* rootBuffer() { return g_rootBuffer; }
 
 bool LocateExe() {
   platform::Platform* p = platform::Current();
-  readProfileKey(kInstallRootKey, g_rootBuffer, kRootBufferSize);
-  if (std::strcmp(g_rootBuffer, kProfileDefault) == 0) return notInstalled();
+  common::copyCutBytes(g_rootBuffer, kRootBufferSize,
+                       common::profileRoot(common::kInstallRootKey, kRootBufferSize));
+  if (std::strcmp(g_rootBuffer, common::kProfileDefault) == 0) return notInstalled();
   std::size_t len = std::strlen(g_rootBuffer);
   p->UpperCase(g_rootBuffer, len);
   char drive = g_rootBuffer[0];
@@ -44,7 +45,8 @@ bool LocateExe() {
   p->SetCurrentDrive(drive - 'A');
   // A root of more than 195 characters would not leave room for "\BIN" in the buffer: the
   // directory is still entered, the buffer keeps what fits.
-  std::string bin = std::string(g_rootBuffer) + "\\BIN";
+  std::string bin = std::string(g_rootBuffer) + common::kBinTail;
+
   std::snprintf(g_rootBuffer, kRootBufferSize, "%s", bin.c_str());
   p->ChangeDirectory(bin.c_str());
   return true;
@@ -60,24 +62,6 @@ char* getfilename(const char* name) {
   }
   g_stemBuffer[i] = '\0';
   return g_stemBuffer;
-}
-
-int exchangefile(const char* src, const char* dst) {
-  if (std::strcmp(src, dst) == 0) return kSameName;
-  platform::TextInput in(src);
-  if (!in.is_open()) return kNotMoved;
-  // The target is replaced in one step once the source has been copied whole, so a failure
-  // anywhere costs neither file.
-  platform::Replacement out(dst);
-  if (!out.is_open()) return kNotMoved;
-  if (!platform::copyLines(in, out.out()) || !in.readWhole()) return kNotMoved;
-  in.close();
-  // Two spellings of one file: the text is then in place, and deleting src would lose it.
-  platform::Platform* p = platform::Current();
-  const bool same = p->SameFile(src, dst);
-  if (!out.commit()) return kNotMoved;
-  if (!same) p->RemoveFile(src);
-  return kMoved;
 }
 
 }  // namespace vesdoc::report

@@ -1,4 +1,4 @@
-// Installation location, working directory, stems and moving text files.
+// Installation location, working directory and stems.
 #ifndef VESDOC_REPORT_INSTALLATION_H_
 #define VESDOC_REPORT_INSTALLATION_H_
 
@@ -19,18 +19,6 @@ bool LocateExe();
 
 // The stem of name, in the static stem buffer (overwritten by the next call).
 char* getfilename(const char* name);
-
-// Results of exchangefile.
-inline constexpr int kMoved = 0;
-inline constexpr int kSameName = 1;
-// src could not be read, or dst not written whole: src is kept (and dst untouched when it
-// could not be opened), so no text is lost.
-inline constexpr int kNotMoved = 2;
-
-// Copies text file src over dst line by line (each line written with a newline) and deletes
-// src, unless src and dst are two spellings of one file (which then keeps its text). Lines of
-// any length are copied whole.
-int exchangefile(const char* src, const char* dst);
 
 }  // namespace vesdoc::report
 

@@ -1,7 +1,6 @@
 #include "report/language_conversion.h"
 
-#include <cstring>
-
+#include "common/material_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
 #include "report/installation.h"
@@ -14,9 +13,9 @@ namespace vesdoc::report {
 // The material-name suffixes bring their own closing parenthesis in place of the one dropped
 // with the rest of the line.
 const WordTable kEnglishWords = {{
-    {text::kHotRolled, "hot rolled)"},
-    {text::kNormalized, "normalized)"},
-    {text::kThinPlate, "thin plate)"},
+    {common::kHotRolled, "hot rolled)"},
+    {common::kNormalized, "normalized)"},
+    {common::kThinPlate, "thin plate)"},
     {text::kFlatSteel, "flat steel"},
     {text::kTSectionSteel, "T section steel"},
     {text::kReversedVariedAngle, "reversed varied side angle steel"},
@@ -54,8 +53,6 @@ std::vector<std::string>& nameTable() {
   static auto* table = new std::vector<std::string>();
   return *table;
 }
-
-char g_checkChineseBuffer[kCheckChineseBufferSize];
 
 // The new template name for the English formats: an "x" in front unless there is one.
 std::string englishName(std::string_view name) {
@@ -153,22 +150,6 @@ RewriteResult ChangeText(const char* file, int slot, const char* text, int occur
   if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
   in.reset();
   return out.commit() ? RewriteResult::kRewritten : RewriteResult::kNoScratch;
-}
-
-const char* checkChinese(const char* name) {
-  std::string_view n = name != nullptr ? name : "";
-  std::size_t cut = std::string_view::npos;
-  for (const char* suffix :
-       {text::kNormalizedSuffix, text::kHotRolledSuffix, text::kThinPlateSuffix, text::kWelded}) {
-    cut = n.find(suffix);
-    if (cut != std::string_view::npos) break;
-  }
-  if (cut != std::string_view::npos) n = n.substr(0, cut);
-  // Cut to the buffer at a character boundary, never between the bytes of a GBK character.
-  const std::size_t len = platform::CutAtCharacter(n, kCheckChineseBufferSize - 1);
-  std::memcpy(g_checkChineseBuffer, n.data(), len);
-  g_checkChineseBuffer[len] = '\0';
-  return g_checkChineseBuffer;
 }
 
 }  // namespace vesdoc::report

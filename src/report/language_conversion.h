@@ -22,21 +22,15 @@
 #include <string_view>
 #include <vector>
 
+#include "report/line_file.h"
+
 namespace vesdoc::report {
 
 // The longest line a conversion writes, a new template name with its "x" included.
 inline constexpr std::size_t kConvertedLineMax = 199;
 // Template lines a file of the format holds at most; the name table grows beyond it.
 inline constexpr std::size_t kTemplateLineMax = 290;
-inline constexpr std::size_t kCheckChineseBufferSize = 20;
 
-enum class RewriteResult {
-  kRewritten,
-  kUnreadable,    // the file is there but cannot be read: unchanged
-  kNoScratch,     // the new file cannot be created, written or put in place: unchanged
-  kLineTooLong,   // a converted line would exceed kConvertedLineMax: unchanged
-  kNotInstalled,  // ChangeText: LocateExe ended the process; nothing written
-};
 
 struct WordReplacement {
   std::string_view word;
@@ -68,9 +62,6 @@ const std::vector<std::string>& templateNameTable();
 // result is written through "../tem/temp" to the same name, now relative to BIN.
 RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence);
 
-// name without its material-name suffix, in a static buffer of kCheckChineseBufferSize bytes
-// overwritten by the next call; a longer result is cut at a character boundary.
-const char* checkChinese(const char* name);
 
 }  // namespace vesdoc::report
 

@@ -11,7 +11,21 @@
 
 namespace vesdoc::report {
 
+// What a rewrite of a line file (a conversion, ChangeText, the companion swap) came to. Every
+// result but kRewritten leaves the files byte for byte as they were.
+enum class RewriteResult {
+  kRewritten,
+  kNoCompanionName,  // the swap: the path names no companion; nothing done
+  kUnreadable,       // a file is there but cannot be read
+  kNoScratch,        // the new file cannot be created, written or put in place
+  kLineTooLong,      // a rewritten line would exceed the limit of its rewrite
+  kSlotNotFound,     // the swap: a companion slot line is not in the result data file in order
+  kNotWritten,       // the swap: the companion cannot be written
+  kNotInstalled,     // ChangeText: LocateExe ended the process; nothing written
+};
+
 enum class ReadStatus {
+
   kRead,        // open (or, for readLines, every line read)
   kMissing,     // no such file: no lines
   kUnreadable,  // there but not readable whole (a folder, no permission, a read error)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
@@ -74,39 +75,30 @@ bool readLanguageCode(const std::string& file, long* code) {
   return true;
 }
 
-bool conversionFailed(const std::string& file, RewriteResult result) {
+// The message for a conversion or swap of file that failed; false for the caller to return.
+// A swap that cannot read does not say which of its two files failed.
+bool rewriteFailed(const std::string& file, RewriteResult result, bool swap) {
   switch (result) {
     case RewriteResult::kUnreadable:
-      showCannotRead(file);
+      if (swap) {
+        showCannotConvert(file);
+      } else {
+        showCannotRead(file);
+      }
       break;
     case RewriteResult::kNoScratch:
       showCannotWrite(file);
       break;
+    case RewriteResult::kNotWritten:
+      showCannotWrite(companionFileName(file));
+      break;
+    case RewriteResult::kSlotNotFound:
     case RewriteResult::kLineTooLong:
       showCannotConvert(file);
       break;
     case RewriteResult::kRewritten:
+    case RewriteResult::kNoCompanionName:
     case RewriteResult::kNotInstalled:  // LocateExe has ended the process
-      break;
-  }
-  return false;
-}
-
-bool swapFailed(const std::string& file, SwapResult result) {
-  switch (result) {
-    case SwapResult::kNoScratch:
-      showCannotWrite(file);
-      break;
-    case SwapResult::kNotWritten:
-      showCannotWrite(companionFileName(file));
-      break;
-    case SwapResult::kUnreadable:  // the file or its companion
-    case SwapResult::kSlotNotFound:
-    case SwapResult::kLineTooLong:
-      showCannotConvert(file);
-      break;
-    case SwapResult::kSwapped:
-    case SwapResult::kNoCompanionName:
       break;
   }
   return false;
@@ -119,11 +111,11 @@ bool swapFailed(const std::string& file, SwapResult result) {
 bool convertToFormat(const std::string& file, int format, long code) {
   const RewriteResult converted =
       format == kFormatEnglish ? ToEnglishRtf(file.c_str()) : ToChineseRtf(file.c_str());
-  if (converted != RewriteResult::kRewritten) return conversionFailed(file, converted);
+  if (converted != RewriteResult::kRewritten) return rewriteFailed(file, converted, false);
   if (code == format || (format == kFormatChineseConcise && code == kChineseTexts)) {
-    const SwapResult swapped = ModifyDataFile(file.c_str());
-    if (swapped != SwapResult::kSwapped && swapped != SwapResult::kNoCompanionName) {
-      return swapFailed(file, swapped);
+    const RewriteResult swapped = ModifyDataFile(file.c_str());
+    if (swapped != RewriteResult::kRewritten && swapped != RewriteResult::kNoCompanionName) {
+      return rewriteFailed(file, swapped, true);
     }
   }
   return true;
@@ -138,17 +130,17 @@ bool writePrintList(bool cover, const char* data, int format, const std::vector<
   if (cover) {
     const CoverResult written = FillCover(data, format);
     if (written == CoverResult::kNameUnreadable) showCannotRead(companyFileName());
-    if (written == CoverResult::kNotWritten) showCannotWrite(kCoverData);
+    if (written == CoverResult::kNotWritten) showCannotWrite(common::kCoverData);
     if (written != CoverResult::kWritten) return false;
   }
-  platform::Replacement out(kPrintList);
-  if (cover) out.out() << kCoverData << '\n';
+  platform::Replacement out(common::kPrintListWritten);
+  if (cover) out.out() << common::kCoverData << '\n';
   for (std::size_t i = 0; i < names.size(); ++i) {
     out.out() << names[i];
     if (endLast || i + 1 < names.size()) out.out() << '\n';
   }
   if (!out.commit()) {
-    showCannotWrite(kPrintList);
+    showCannotWrite(common::kPrintListWritten);
     return false;
   }
   return true;
@@ -162,7 +154,7 @@ void WriteResult(int index, const char* data) {
   if (format == kFormatCancelled) return;
   std::string suffix;
   std::string file = stemOf(data) + ".";
-  if (!readSuffix(kSuffixList, index, &suffix) || !isFile(file + suffix)) {
+  if (!readSuffix(common::kSuffixList, index, &suffix) || !isFile(file + suffix)) {
     reportMissingResultFile();
     return;
   }
@@ -179,9 +171,9 @@ void WriteResultForEquipment(int index, const char* data) {
   int format = chooseReportFormat(&cover);
   if (format == kFormatCancelled) return;
   std::string suffix;
-  bool listed = readSuffix(kEquipmentSuffixList, index, &suffix);
+  bool listed = readSuffix(common::kEquipmentSuffixList, index, &suffix);
   std::string listFile = stemOf(data) + "." + suffix;
-  platform::Current()->RemoveFile(kPrintList);
+  platform::Current()->RemoveFile(common::kPrintListWritten);
   if (!listed || !isFile(listFile)) {
     reportMissingResultFile();
     return;
@@ -202,9 +194,9 @@ void WriteResultForComponent(const char* data) {
   int format = chooseReportFormat(&cover);
   if (format == kFormatCancelled) return;
   std::string stem = stemOf(data);
-  platform::Current()->RemoveFile(kPrintList);
+  platform::Current()->RemoveFile(common::kPrintListWritten);
   std::vector<std::string> suffixes;
-  if (!readList(kComponentSuffixList, &suffixes)) return;
+  if (!readList(common::kComponentSuffixList, &suffixes)) return;
   std::vector<std::string> files;
   for (const std::string& suffix : suffixes) {
     std::string file = stem + "." + suffix;

@@ -25,10 +25,7 @@
 
 namespace vesdoc::report {
 
-inline constexpr char kPrintList[] = "../dot/print.ctr";
-inline constexpr char kSuffixList[] = "..\\dot\\suffix.txt";
-inline constexpr char kEquipmentSuffixList[] = "../dot/suffix1.txt";
-inline constexpr char kComponentSuffixList[] = "../dot/componen.txt";
+
 // Lines of an equipment list file and of componen.txt that are used.
 inline constexpr std::size_t kListLinesUsed = 200;
 

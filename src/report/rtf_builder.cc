@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/text_file.h"
 #include "report/file_messages.h"
 #include "report/result_line.h"
@@ -24,10 +26,6 @@ constexpr long kHighestSlot = kSlotCount - 1;
 constexpr std::size_t kSlotFileListLineLimit = 230;
 constexpr std::size_t kSlotFileLineLimit = kResultLineLimit + 8;
 
-constexpr char kSlotFilePrefix[] = "..\\tem\\tem";
-constexpr char kDocumentPrefix[] = "..\\tem\\doc";
-constexpr char kDocumentSuffix[] = ".rtf";
-constexpr char kTemplateFolder[] = "\\dot\\";
 
 // A marker is three '$' and three characters; look-ahead after a '$' is at most five bytes.
 constexpr std::size_t kMarkerBytes = 6;
@@ -51,21 +49,24 @@ void showError(const std::string& text, platform::MessageOwner owner) {
                                       platform::MessageKind::kError, owner);
 }
 
-int cannotWrite(const std::string& name) {
+// Both give false, for the caller to return after the message.
+bool cannotWrite(const std::string& name) {
   showCannotWrite(name);
-  return 1;
+  return false;
 }
 
-int cannotRead(const std::string& name) {
+bool cannotRead(const std::string& name) {
   showCannotRead(name);
-  return 1;
+  return false;
 }
 
 std::string numbered(const char* prefix, int n, const char* suffix = "") {
   return prefix + std::to_string(n) + suffix;
 }
 
-// The slot number of a result data file line, or -1 for a line outside the format.
+// The slot number of a result data file line, or -1 for a line outside the format: a number
+// field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
+// no document, sets no slot and is not reported.
 long slotNumber(std::string_view field) {
   if (field.size() > kNumberFieldLimit) return -1;
   const long n = numberFieldValue(field);
@@ -82,7 +83,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
     if (!slotFile) return true;
     const bool written = slotFile->close();
     slotFile.reset();
-    if (!written) return cannotWrite(slotFileName), false;
+    if (!written) return cannotWrite(slotFileName);
     return true;
   };
   while (nextResultLine(in, line)) {
@@ -91,26 +92,27 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
     if (n < 0) continue;
     if (n == 0) {
       if (!closeSlotFile()) return false;
-      slotFileName = numbered(kSlotFilePrefix, document++);
+      slotFileName = numbered(common::kSlotFilePrefix, document++);
       slotFile.emplace(slotFileName.c_str());
-      if (!slotFile->is_open()) return cannotWrite(slotFileName), false;
+      if (!slotFile->is_open()) return cannotWrite(slotFileName);
       slotFileList << slotFileName << '\n';
     }
-    if (!slotFile) continue;  // before the file's first 0-line
+    if (!slotFile) continue;  // before the file's first 0-line: in no document, not reported
     *slotFile << n << ' ' << split.rest << '\n';
   }
   return closeSlotFile();
 }
 
-int splitPrintList() {
-  platform::TextInput printList(kPrintListPath);
+// Splitting phase; returns false after a message.
+bool splitPrintList() {
+  platform::TextInput printList(common::kPrintListRead);
   // Only a missing print list has no lines: one that cannot be opened is not empty.
   if (!printList.is_open() &&
-      platform::Current()->Exists(kPrintListPath, platform::FileKind::kAny)) {
-    return cannotRead(kPrintListPath);
+      platform::Current()->Exists(common::kPrintListRead, platform::FileKind::kAny)) {
+    return cannotRead(common::kPrintListRead);
   }
-  platform::TextOutput slotFileList(kSlotFileListPath);
-  if (!slotFileList.is_open()) return cannotWrite(kSlotFileListPath);
+  platform::TextOutput slotFileList(common::kSlotFileList);
+  if (!slotFileList.is_open()) return cannotWrite(common::kSlotFileList);
   int document = 1;
   std::string name;
   // A missing print list has no lines.
@@ -119,14 +121,14 @@ int splitPrintList() {
     platform::TextInput data(name.c_str());
     if (!data.is_open()) {
       showError(text::kResultFileMissing, platform::MessageOwner::kActiveWindow);
-      return 1;
+      return false;
     }
-    if (!splitFile(data, slotFileList, document)) return 1;
+    if (!splitFile(data, slotFileList, document)) return false;
     if (data.failed()) return cannotRead(name);
   }
-  if (printList.failed()) return cannotRead(kPrintListPath);
-  if (!slotFileList.close()) return cannotWrite(kSlotFileListPath);
-  return 0;
+  if (printList.failed()) return cannotRead(common::kPrintListRead);
+  if (!slotFileList.close()) return cannotWrite(common::kSlotFileList);
+  return true;
 }
 
 // False when the slot file cannot be opened or read.
@@ -172,7 +174,7 @@ class DocumentWriter {
     std::size_t i = 0;
     while (i < n) {
       const unsigned char c = static_cast<unsigned char>(value[i]);
-      if (!platform::IsLeadByte(c) || i + 1 >= n) {
+      if (!common::isLeadByte(c) || i + 1 >= n) {
         ++i;
         continue;
       }
@@ -283,18 +285,21 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
 // Building phase for one document; returns false after a message.
 bool buildDocument(int format, const std::string& slotFileName, int document,
                    platform::TextOutput& documentList) {
-  const std::string documentName = numbered(kDocumentPrefix, document, kDocumentSuffix);
+  const std::string documentName =
+      numbered(common::kDocumentPrefix, document, common::kDocumentSuffix);
   platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
-  if (built == nullptr) return cannotWrite(documentName), false;
+  if (built == nullptr) return cannotWrite(documentName);
   documentList << documentName << '\n';
 
-  if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName), false;
-  char root[kTemplatePathLimit + 1];
-  readProfileKey(kInstallRootKey, root, sizeof root);
-  std::string path = std::string(root) + kTemplateFolder;
+  if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName);
+  std::string path = common::profileRoot(common::kInstallRootKey, kTemplatePathLimit + 1) +
+                     common::kTemplateFolderTail;
   if (format == kConciseFormat) path += 's';
   path.append(g_slots.value[0], g_slots.length[0]);
+  // Too long a path is not opened; as for a missing template, the built document stays, empty
+  // and listed.
   if (path.size() > kTemplatePathLimit) {
+
     showError(text::kTemplatePrefix + path + text::kTemplatePathTooLong,
               platform::MessageOwner::kNone);
     return false;
@@ -307,32 +312,32 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
   DocumentWriter out(*built);
   const bool copied = copyTemplate(*tmpl, out);
   const bool written = out.finish();
-  if (!built->Close() || !written) return cannotWrite(documentName), false;
-  if (!copied) return cannotRead(path), false;
+  if (!built->Close() || !written) return cannotWrite(documentName);
+  if (!copied) return cannotRead(path);
   return true;
 }
 
-int buildDocuments(int format) {
-  platform::TextInput slotFileList(kSlotFileListPath);
-  if (!slotFileList.is_open()) return cannotRead(kSlotFileListPath);  // just written
-  platform::TextOutput documentList(kDocumentListPath);
-  if (!documentList.is_open()) return cannotWrite(kDocumentListPath);
+// Building phase; returns false after a message.
+bool buildDocuments(int format) {
+  platform::TextInput slotFileList(common::kSlotFileList);
+  if (!slotFileList.is_open()) return cannotRead(common::kSlotFileList);  // just written
+  platform::TextOutput documentList(common::kDocumentList);
+  if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
   std::string slotFileName;
   for (int document = 1;
        readBoundedLine(slotFileList, slotFileName, kSlotFileListLineLimit) == LineStatus::kLine;
        ++document) {
-    if (!buildDocument(format, slotFileName, document, documentList)) return 1;
+    if (!buildDocument(format, slotFileName, document, documentList)) return false;
   }
-  if (slotFileList.failed()) return cannotRead(kSlotFileListPath);
-  if (!documentList.close()) return cannotWrite(kDocumentListPath);
-  return 0;
+  if (slotFileList.failed()) return cannotRead(common::kSlotFileList);
+  if (!documentList.close()) return cannotWrite(common::kDocumentList);
+  return true;
 }
 
 }  // namespace
 
 int dottortf(int format) {
-  if (splitPrintList() != 0) return 1;
-  return buildDocuments(format);
+  return splitPrintList() && buildDocuments(format) ? 0 : 1;
 }
 
 }  // namespace vesdoc::report

@@ -50,9 +50,6 @@ inline constexpr std::size_t kTemplatePathLimit = 229;
 // The report format whose templates carry the "s" prefix.
 inline constexpr int kConciseFormat = 3;
 
-inline constexpr char kPrintListPath[] = "..\\dot\\print.ctr";
-inline constexpr char kSlotFileListPath[] = "..\\dot\\print0.ctr";
-inline constexpr char kDocumentListPath[] = "..\\dot\\print1.ctr";
 
 int dottortf(int format);
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/replacement.h"
 #include "platform/text_file.h"
 #include "report/installation.h"
@@ -88,22 +89,41 @@ void cpf(const char* target, const char* source) {
   out.commit();
 }
 
+int exchangefile(const char* src, const char* dst) {
+  if (std::strcmp(src, dst) == 0) return kSameName;
+  platform::TextInput in(src);
+  if (!in.is_open()) return kNotMoved;
+  // The target is replaced in one step once the source has been copied whole, so a failure
+  // anywhere costs neither file.
+  platform::Replacement out(dst);
+  if (!out.is_open()) return kNotMoved;
+  if (!platform::copyLines(in, out.out()) || !in.readWhole()) return kNotMoved;
+  in.close();
+  // Two spellings of one file: the text is then in place, and deleting src would lose it.
+  platform::Platform* p = platform::Current();
+  const bool same = p->SameFile(src, dst);
+  if (!out.commit()) return kNotMoved;
+  if (!same) p->RemoveFile(src);
+  return kMoved;
+}
+
 void displayResult(const char* title, const char* fileName) {
   {
-    platform::TextOutput out(kDisplayFile);
+    platform::TextOutput out(common::kDisplayFile);
     out << title << '\n' << fileName;
     out.close();
   }
-  platform::Current()->StartProgram(kPreviewProgram, platform::kShowNormal);
+  platform::Current()->StartProgram(common::kPreviewProgram, platform::kShowNormal);
 }
 
 void DelTempFile() {
   platform::Platform* p = platform::Current();
-  char root[kTempRootMax + 2];
   for (const std::string& suffix : tempFileSuffixes()) {
-    readProfileKey(kInstallRootKey, root, sizeof root);
-    if (std::strlen(root) > kTempRootMax) return;
-    std::string name = std::string(root) + "\\tem\\vq4." + suffix;
+    // Read one byte beyond the limit, so that a longer root is seen as such.
+    const std::string root = common::profileRoot(common::kInstallRootKey, kTempRootMax + 2);
+    if (root.size() > kTempRootMax) return;
+    std::string name = root + common::kHostResultTail + suffix;
+
     p->RemoveFile(name.c_str());
   }
 }

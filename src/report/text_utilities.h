@@ -17,8 +17,18 @@ inline constexpr std::size_t kAppendLineMax = 299;
 inline constexpr std::size_t kTempRootMax = 87;
 inline constexpr std::size_t kTempFileCount = 86;
 
-inline constexpr char kDisplayFile[] = "..\\tem\\display";
-inline constexpr char kPreviewProgram[] = "..\\bin\\preview.exe";
+
+// Results of exchangefile.
+inline constexpr int kMoved = 0;
+inline constexpr int kSameName = 1;
+// src could not be read, or dst not written whole: src is kept (and dst untouched when it
+// could not be opened), so no text is lost.
+inline constexpr int kNotMoved = 2;
+
+// Copies text file src over dst line by line (each line written with a newline) and deletes
+// src, unless src and dst are two spellings of one file (which then keeps its text). Lines of
+// any length are copied whole.
+int exchangefile(const char* src, const char* dst);
 
 // Writes "X:\" and the current directory of the current drive into buf (room for 256 bytes) and
 // returns buf. A directory that cannot be read, or whose path would not fit, adds nothing.

@@ -79,13 +79,8 @@ inline constexpr char kSheetOk[] = "\xC8\xB7  \xC8\xCF";
 // "放  弃" (two blanks)
 inline constexpr char kSheetQuit[] = "\xB7\xC5  \xC6\xFA";
 
-// Words of the language conversion: material-name suffixes and stiffener section kinds.
-// 热轧
-inline constexpr char kHotRolled[] = "\xC8\xC8\xD4\xFE";
-// 正火
-inline constexpr char kNormalized[] = "\xD5\xFD\xBB\xF0";
-// 层板
-inline constexpr char kThinPlate[] = "\xB2\xE3\xB0\xE5";
+// Words of the language conversion: material-name suffixes (their Chinese words are in
+// common/material_names.h) and stiffener section kinds.
 // 热轧)
 inline constexpr char kHotRolledClosed[] = "\xC8\xC8\xD4\xFE)";
 // 正火)
@@ -118,15 +113,6 @@ inline constexpr char kISteel[] = "\xB9\xA4\xD7\xD6\xB8\xD6";
 // 用户自定义
 inline constexpr char kUserDefined[] = "\xD3\xC3\xBB\xA7\xD7\xD4\xB6\xA8\xD2\xE5";
 
-// Material-name suffixes that checkChinese takes off.
-// (正火)
-inline constexpr char kNormalizedSuffix[] = "(\xD5\xFD\xBB\xF0)";
-// (热轧)
-inline constexpr char kHotRolledSuffix[] = "(\xC8\xC8\xD4\xFE)";
-// (层板)
-inline constexpr char kThinPlateSuffix[] = "(\xB2\xE3\xB0\xE5)";
-// 有缝
-inline constexpr char kWelded[] = "\xD3\xD0\xB7\xEC";
 
 // The word-processor hand-off.
 // 调用OFFICE失败，请务必完整版安装微软OFFICE，或WPS OFFICE专业版 。

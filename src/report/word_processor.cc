@@ -4,8 +4,10 @@
 #include <random>
 #include <string>
 
+#include "common/code_page.h"
+#include "common/file_names.h"
+#include "common/profile.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/text_file.h"
 #include "report/file_messages.h"
 #include "report/installation.h"
@@ -22,14 +24,13 @@ constexpr char kM34[] = "m34";
 
 // The root for documents and Docpush, read into the root buffer as LocateExe does.
 std::string documentRoot() {
-  readProfileKey(kInstallRootKey, rootBuffer(), kRootBufferSize);
+  common::copyCutBytes(rootBuffer(), kRootBufferSize,
+                       common::profileRoot(common::kInstallRootKey, kRootBufferSize));
   return rootBuffer();
 }
 
 std::string reportRoot() {
-  char buf[kReportRootBufferSize];
-  readProfileKey(kInstallRootKey, buf, sizeof buf);
-  return buf;
+  return common::profileRoot(common::kInstallRootKey, kReportRootBufferSize);
 }
 
 std::string firstWordOf(const char* path) {
@@ -59,7 +60,7 @@ void docpushOrWarn(int format, bool m34, const char* message) {
   platform::Platform* p = platform::Current();
   std::string program = hostFolder() + kDocpushProgram;
   if (!p->Exists(program.c_str(), platform::FileKind::kRegular)) return warn(message);
-  std::string list = documentRoot() + "\\dot\\print1.ctr";
+  std::string list = documentRoot() + common::kDocumentListTail;
   // A root with blanks would reach Docpush as several words: quoted, it stays one.
   if (list.find_first_of(" \t") != std::string::npos) list = "\"" + list + "\"";
   std::string commandLine =
@@ -78,10 +79,11 @@ ConversationId openLink(platform::Platform* p) {
 }
 
 std::string reportName(const char* dataFileName, std::minstd_rand& random) {
-  std::string name = std::string(getfilename(dataFileName)) + ".rtf";
+  std::string name = std::string(getfilename(dataFileName)) + common::kReportSuffix;
   if (!platform::Current()->Exists(name.c_str(), platform::FileKind::kRegular)) return name;
   std::uniform_int_distribution<int> number(0, kRandomReportNames - 1);
-  return reportRoot() + "\\tem\\" + std::to_string(number(random)) + ".rtf";
+  return reportRoot() + common::kNumberedReportTail + std::to_string(number(random)) +
+         common::kReportSuffix;
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ int handOffCode(int format, bool m34) { return (m34 ? 20 : 10) + format; }
 
 void WordExec(int format, const char* dataFileName) {
   platform::Platform* p = platform::Current();
-  bool m34 = firstWordOf(kPrintListPath).find(kM34) != std::string::npos;
+  bool m34 = firstWordOf(common::kPrintListRead).find(kM34) != std::string::npos;
   std::minstd_rand random(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
 
   if (dottortf(format) == 1) return;
@@ -104,13 +106,14 @@ void WordExec(int format, const char* dataFileName) {
   ConversationId c = openLink(p);
   if (c == kNoConversation) return docpushOrWarn(format, m34, text::kWordLinkFailed);
 
-  platform::TextInput list(kDocumentListPath);
+  platform::TextInput list(common::kDocumentList);
   std::string root = documentRoot();
   std::string line;
   while (std::getline(list, line)) {
     std::size_t separator = line.find('\\');
     std::string document = root + (separator == std::string::npos ? line : line.substr(separator));
-    if (line == kFirstDocumentLine) {
+    if (line == common::kFirstDocument) {
+
       if (!p->DdeExecute(c, withName("[FileOpen .Name = ", document).c_str())) {
         return warn(text::kWordMacroFailed);
       }
@@ -126,7 +129,7 @@ void WordExec(int format, const char* dataFileName) {
     p->DdeExecute(c, withName("[InsertFile .Name = ", document).c_str());
   }
   // The word processor holds part of the report: say so rather than let it pass for whole.
-  if (list.failed()) return showCannotRead(kDocumentListPath);
+  if (list.failed()) return showCannotRead(common::kDocumentList);
   p->DdeExecute(c, "[StartOfDocument]");
   p->DdeExecute(c, "[ViewPage]");
 }

@@ -38,7 +38,7 @@ inline constexpr char kWordProgram[] = "winword.exe";
 inline constexpr char kWordService[] = "winword";
 inline constexpr char kWordTopic[] = "System";
 inline constexpr char kDocpushProgram[] = "Docpush.exe";
-inline constexpr char kFirstDocumentLine[] = "..\\tem\\doc1.rtf";
+
 inline constexpr unsigned kWordStartPause = 3000;  // milliseconds before linking
 inline constexpr int kRandomReportNames = 10000;   // <root>\tem\0.rtf ... 9999.rtf
 // The substitute report name reads the root with a limit of 99 characters; documents and the

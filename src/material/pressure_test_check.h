@@ -1,8 +1,8 @@
 // The test-pressure check of a cylindrical shell: the test stress from the nominal thickness
 // less the product's thickness deviation C1 and the corrosion allowance, against the allowed
 // stress, and the whole-millimetre thickness that would do.
-#ifndef VESDOC_MATERIAL_TEST_PRESSURE_H_
-#define VESDOC_MATERIAL_TEST_PRESSURE_H_
+#ifndef VESDOC_MATERIAL_PRESSURE_TEST_CHECK_H_
+#define VESDOC_MATERIAL_PRESSURE_TEST_CHECK_H_
 
 namespace vesdoc::material {
 
@@ -24,4 +24,4 @@ int TestCheck(float testPressure, float innerDiameter, int productForm, const ch
 
 }  // namespace vesdoc::material
 
-#endif  // VESDOC_MATERIAL_TEST_PRESSURE_H_
+#endif  // VESDOC_MATERIAL_PRESSURE_TEST_CHECK_H_
