@@ -15,7 +15,7 @@
 
 #include "platform/platform.h"
 #include "ratio_reporter.h"
-#include "support/material_records.h"
+#include "suite/material_records.h"
 #include "support/session.h"
 #include "vesdoc/vesdoc.h"
 
@@ -76,8 +76,8 @@ class Raw {
   explicit Raw(const std::string& path)
       : f_(gNative ? std::fopen(path.c_str(), "rb") : nullptr),
         file_(gNative ? nullptr
-                      : vesdoc::platform::Current()->OpenFile(
-                            path.c_str(), vesdoc::platform::OpenMode::kRead)) {}
+                      : vesdoc::platform::Current()->OpenFile(path.c_str(),
+                                                              vesdoc::platform::OpenMode::kRead)) {}
   ~Raw() {
     if (f_ != nullptr) std::fclose(f_);
   }
@@ -120,7 +120,8 @@ void rawReads(benchmark::State& state, bool native) {
     {  // name index
       Raw in(matn);
       in.next(24, rec);
-      while (in.next(24, rec) && std::strncmp(reinterpret_cast<char*>(rec), wanted.c_str(), 20)) {
+      while (in.next(24, rec) &&
+             std::strncmp(reinterpret_cast<char*>(rec), wanted.c_str(), 20) != 0) {
       }
     }
     long found = -1;
@@ -132,10 +133,11 @@ void rawReads(benchmark::State& state, bool native) {
         const long mid = (lo + hi) / 2;
         in.at(mid, 188, rec);
         if (keyOf(rec) == key) found = mid;
-        if (keyOf(rec) < key)
+        if (keyOf(rec) < key) {
           lo = mid + 1;
-        else
+        } else {
           hi = mid - 1;
+        }
       }
     }
     {  // selection: the found record is the middle one of the run, which holds 20 mm

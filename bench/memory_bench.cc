@@ -25,7 +25,7 @@
 #include "report/language_conversion.h"
 #include "report/line_file.h"
 #include "report/text_utilities.h"
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "support/session.h"
 
 namespace {

@@ -69,8 +69,9 @@ void BM_BlockCopy(benchmark::State& state) {
     std::FILE* in = std::fopen(from.c_str(), "rb");
     std::FILE* out = std::fopen(to.c_str(), "wb");
     std::size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), in)) > 0)
+    while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
       std::fwrite(block.data(), 1, n, out);
+    }
     std::fclose(out);
     std::fclose(in);
   }

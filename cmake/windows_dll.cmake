@@ -9,7 +9,11 @@ add_compile_options(${VESDOC_WINDOWS_COMPILE_OPTIONS})
 add_compile_definitions(${VESDOC_WINDOWS_DEFINITIONS})
 # No runtime DLLs beside the library or the test programs.
 add_link_options(-static)
-foreach(target vesdoc_core vesdoc)
+foreach(target ${VESDOC_ROOMS} vesdoc)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    continue()
+  endif()
   target_compile_options(${target} PRIVATE ${VESDOC_WINDOWS_COMPILE_OPTIONS})
   target_compile_definitions(${target} PRIVATE ${VESDOC_WINDOWS_DEFINITIONS})
 endforeach()
@@ -20,18 +24,19 @@ set(VESDOC_MESSAGE_BOX_SOURCE ${PROJECT_SOURCE_DIR}/src/platform/win32_message_b
 
 set(VESDOC_DEF_FILE ${PROJECT_SOURCE_DIR}/src/exports/vesdoc.def)
 target_sources(vesdoc PRIVATE ${VESDOC_DEF_FILE} ${VESDOC_MESSAGE_BOX_SOURCE})
+target_include_directories(vesdoc PRIVATE ${CMAKE_BINARY_DIR}/layers/platform)
 # Hosts load "vesdoc.dll"; the import library is libvesdoc.dll.a.
 set_target_properties(vesdoc PROPERTIES PREFIX "" LINK_DEPENDS ${VESDOC_DEF_FILE})
 target_link_options(vesdoc PRIVATE -static)
 
 # The DLL exports only what vesdoc.def names, so the test programs link the same objects
 # statically and reach the core as well as the export entries.
-add_library(vesdoc_static STATIC ${VESDOC_EXPORT_SOURCES} ${VESDOC_MESSAGE_BOX_SOURCE}
-                                 $<TARGET_OBJECTS:vesdoc_core>)
+add_library(vesdoc_static STATIC ${VESDOC_OBJECTS} ${VESDOC_MESSAGE_BOX_SOURCE})
 target_include_directories(vesdoc_static PUBLIC ${PROJECT_SOURCE_DIR}/include
-                                                ${PROJECT_SOURCE_DIR}/src)
+                                         PRIVATE ${CMAKE_BINARY_DIR}/layers/platform)
 target_compile_definitions(vesdoc_static PUBLIC VESDOC_BUILDING
                                          PRIVATE VESDOC_MESSAGE_KIND_HELP_IDS)
+set_target_properties(vesdoc_static PROPERTIES LINKER_LANGUAGE CXX)
 
 # The import library for hosts that include vesdoc.h: it binds the header's C names
 # (LocateExe, m71_mat) to the export names of vesdoc.def (_LocateExe, @m71@mat$qpct1sst1t1).

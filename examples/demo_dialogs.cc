@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "vesdoc/vesdoc.h"
 #include "word_processor_stand_in.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace {

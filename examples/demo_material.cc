@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace {

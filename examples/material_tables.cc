@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/gbk.h"
-#include "support/material_records.h"
+#include "suite/gbk.h"
+#include "suite/material_records.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "support/gbk.h"
+#include "suite/gbk.h"
 
 namespace fs = std::filesystem;
 

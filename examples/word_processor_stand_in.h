@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/dde_stand_in.h"
+#include "suite/dde_stand_in.h"
 
 class WordProcessorStandIn {
  public:

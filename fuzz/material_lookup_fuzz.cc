@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "support/material_records.h"
+#include "suite/material_records.h"
 #include "support/session.h"
 #include "vesdoc/vesdoc.h"
 

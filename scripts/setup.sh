@@ -11,7 +11,7 @@ foreign=()  # architectures the packages need that dpkg does not know yet
 # Installed and configured: a removed package whose configuration is left is not enough.
 have() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
 for pkg in cmake ninja-build g++ clang libgtest-dev googletest libbenchmark-dev python3 \
-  libclang-rt-14-dev; do
+  libclang-rt-14-dev clang-tidy clang-format; do
   have "$pkg" || need+=("$pkg")
 done
 for extra in scripts/setup.d/*.sh; do

@@ -30,9 +30,9 @@ VESDOC_API int m71_valueab(m71* self, char* chartPath, float lengthRatio, float 
                            float* A, float temperature, float* B, short mode, short language,
                            float thickness, int propertyType) {
   return guarded(1, [&] {
-    return static_cast<int>(vesdoc::material::valueab(*self, chartPath, lengthRatio,
-                                                      diameterRatio, A, temperature, B, mode,
-                                                      language, thickness, propertyType));
+    return static_cast<int>(vesdoc::material::valueab(*self, chartPath, lengthRatio, diameterRatio,
+                                                      A, temperature, B, mode, language, thickness,
+                                                      propertyType));
   });
 }
 

@@ -10,7 +10,9 @@ using vesdoc::exports::guardedVoid;
 
 extern "C" {
 
-VESDOC_API void LocateExe(void) { guardedVoid([] { vesdoc::report::LocateExe(); }); }
+VESDOC_API void LocateExe(void) {
+  guardedVoid([] { vesdoc::report::LocateExe(); });
+}
 
 VESDOC_API char* getfilename(char* name) {
   return guarded<char*>(nullptr, [&] { return vesdoc::report::getfilename(name); });

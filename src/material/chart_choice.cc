@@ -157,8 +157,9 @@ char* choose(char* materialName, char* captionA, char* captionB, short captionSe
   if (table == kTubeTable) writeTubeBaseName(materialName);
 
   Choice choice = standardPass(installRoot, materialName, temperature, table, creep);
-  if (choice.outcome == Outcome::kUndecided)
+  if (choice.outcome == Outcome::kUndecided) {
     choice = userPass(installRoot, materialName, temperature);
+  }
 
   if (choice.outcome == Outcome::kExceeded) g_temperatureExceeded = 1;
   if (choice.outcome == Outcome::kTaken) {

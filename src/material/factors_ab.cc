@@ -52,8 +52,8 @@ bool holdsWholeTable(platform::File& f) {
 bool readFloatAt(platform::File& f, long offset, float& v) {
   unsigned char b[kFloatBytes];
   std::size_t got = 0;
-  if (offset < 0 || !f.Seek(static_cast<std::uint64_t>(offset)) ||
-      !f.Read(b, kFloatBytes, &got) || got != kFloatBytes) {
+  if (offset < 0 || !f.Seek(static_cast<std::uint64_t>(offset)) || !f.Read(b, kFloatBytes, &got) ||
+      got != kFloatBytes) {
     return false;
   }
   const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |

@@ -73,8 +73,9 @@ const char* scanFloat(const char* p, const char* end, float* fast, bool* fastOk)
   *fastOk = ok;
   if (ok) {
     float value = static_cast<float>(digits);
-    if (digits != 0)
+    if (digits != 0) {
       value = scale >= 0 ? value * kExactPowers[scale] : value / kExactPowers[-scale];
+    }
     *fast = negative ? -value : value;
   }
   return p;

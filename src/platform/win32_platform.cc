@@ -186,8 +186,7 @@ class Win32Platform final : public Platform {
       case FileKind::kDirectory:
         return directory;
       case FileKind::kOrdinary:
-        return !directory &&
-               (attr & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+        return !directory && (attr & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
     }
     return false;
   }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "suite/material_records.h"
 #include "support/fixture.h"
-#include "support/material_records.h"
 
 namespace vesdoc::testing {
 

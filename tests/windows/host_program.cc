@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "platform/win32_dialogs.h"
-#include "support/dde_stand_in.h"
+#include "suite/dde_stand_in.h"
 
 namespace {
 

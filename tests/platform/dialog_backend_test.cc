@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "suite/gbk.h"
 #include "support/dialog_user.h"
-#include "support/gbk.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -70,8 +70,10 @@ std::vector<BoundedCase> boundedCases() {
       {"ab\nabcde", {"ab"}, LineStatus::kTooLong},
       {filler + "\nabcd\nxy", {filler, "abcd", "xy"}, LineStatus::kEnd, block},
       {"ab\n" + std::string(block, 'g') + "\nz\n", {"ab"}, LineStatus::kTooLong, block},
-      {"ab\n" + std::string(block - 1, 'g') + "\nz\n", {"ab", std::string(block - 1, 'g'), "z"},
-       LineStatus::kEnd, block + 1},
+      {"ab\n" + std::string(block - 1, 'g') + "\nz\n",
+       {"ab", std::string(block - 1, 'g'), "z"},
+       LineStatus::kEnd,
+       block + 1},
   };
 }
 

@@ -1,4 +1,4 @@
-#include "support/dde_stand_in.h"
+#include "suite/dde_stand_in.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

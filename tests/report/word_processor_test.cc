@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/dde_stand_in.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {
@@ -394,41 +393,13 @@ TEST_F(WordExecTest, LinkedConversationsOutliveLaterCalls) {
   }
 }
 
-// The POSIX backend's DDE conversation against a stand-in server; the start request is faked.
-TEST_F(WordExecTest, CommandsReachTheServerWithTheirNul) {
-  DdeStandIn server(inst.ddeFolder(), "winword", "System");
-  if (!server.available()) GTEST_SKIP() << "no DDE stand-in in this build";
-  fake.forwardDde = true;
-  writeReport(2);
-  run(1);
-  EXPECT_EQ(server.conversations(), 1);
-  EXPECT_EQ(server.commands(), (Commands{openDoc(1), kSavedAs, "[EndOfDocument]", kPageBreak,
-                                         insertDoc(2), "[StartOfDocument]", "[ViewPage]"}));
-  EXPECT_TRUE(fake.messages.empty());
-}
-
+// The real backend's DDE client underneath, no server listening: the link fails.
 TEST_F(WordExecTest, NoServerListeningIsALinkFailure) {
   fake.forwardDde = true;
   fake.startsSucceed = false;
   writeReport(1);
   run(1);
   expectWarning(kLinkMessage);
-}
-
-// The POSIX backend's start request: the program named by its setting, or a failure.
-class ShellStartTest : public InstallationTest {};
-
-TEST_F(ShellStartTest, StartsTheConfiguredWordProcessor) {
-  platform::Platform* backend = platform::Platform::Default();
-  EXPECT_LE(backend->ShellStart("Open", "winword.exe", nullptr, nullptr, 5), 32);
-  if (!inst.writeRecordingProgram("BIN/wp", "tem/wp-args") || !inst.setWordProcessor("BIN/wp")) {
-    GTEST_SKIP() << "no word processor setting in this build";
-  }
-  EXPECT_GT(backend->ShellStart("Open", "winword.exe", "/n \"a b\"", nullptr, 5), 32);
-  for (int i = 0; i < 200 && !inst.exists("tem/wp-args"); ++i) backend->Sleep(25);
-  EXPECT_EQ(inst.read("tem/wp-args"), "/n a b\n");
-  inst.setWordProcessor("BIN/missing");
-  EXPECT_LE(backend->ShellStart("Open", "winword.exe", nullptr, nullptr, 5), 32);
 }
 
 }  // namespace

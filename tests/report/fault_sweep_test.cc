@@ -18,7 +18,7 @@
 #include "report/text_utilities.h"
 #include "support/chart_writer.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "support/lines.h"
 #include "vesdoc/vesdoc.h"
 

@@ -33,6 +33,8 @@ void expectLikeAStream(const std::string& text, const std::string& kinds) {
       const bool wantOk = static_cast<bool>(stream >> want);
       ASSERT_EQ(gotOk, wantOk) << "'" << text << "'";
       if (wantOk) {
+        // Bit for bit: the scanner must round exactly as the reference does.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
             << "'" << text << "' " << got << " " << want;
       }

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {

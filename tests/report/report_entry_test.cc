@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/replacement.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {

@@ -1,4 +1,4 @@
-#include "support/gbk.h"
+#include "suite/gbk.h"
 
 #include <stdexcept>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {
@@ -252,41 +252,6 @@ TEST_F(DelTempFileTest, DeletesExactlyTheHostsTemporaryResultFiles) {
       EXPECT_EQ(remaining(c.tem).size(), others.size() + report::kTempFileCount);
     }
     EXPECT_TRUE(fake.messages.empty());
-  }
-}
-
-// The POSIX and Win32 backends themselves, not the fake.
-class StartProgramTest : public InstallationTest {
- protected:
-  // Waits for the marker that the stand-in program writes; its contents or nullopt.
-  std::optional<std::string> waitForMarker(const std::string& marker) {
-    for (int i = 0; i < 200 && !inst.exists(marker); ++i) platform::Platform::Default()->Sleep(25);
-    if (!inst.exists(marker)) return std::nullopt;
-    return inst.read(marker);
-  }
-};
-
-TEST_F(StartProgramTest, StartsTheProgramOfACommandLineWithoutWaiting) {
-  platform::Platform* backend = platform::Platform::Default();
-  if (!inst.writeRecordingProgram("BIN/Docpush", "tem/args")) GTEST_SKIP();
-  // The Windows name of the program, quoted, then its arguments.
-  EXPECT_TRUE(
-      backend->StartProgram("\"C:\\Suite\\BIN\\Docpush.exe\" D:\\Suite\\dot\\print1.ctr 11", 5));
-  EXPECT_EQ(waitForMarker("tem/args"), "D:\\Suite\\dot\\print1.ctr 11\n");
-  EXPECT_FALSE(backend->StartProgram("..\\bin\\nothing.exe", 5));
-  EXPECT_FALSE(backend->StartProgram("vesdoc-no-such-program", 5));
-  EXPECT_FALSE(backend->StartProgram("", 5));
-}
-
-TEST_F(StartProgramTest, ProgramNamesResolveWithoutRegardToCaseOrExtension) {
-  platform::Platform* backend = platform::Platform::Default();
-  if (!inst.writeRecordingProgram("BIN/Preview", "tem/args")) GTEST_SKIP();
-  for (const char* program :
-       {"..\\bin\\preview.exe", "..\\BIN\\PREVIEW", "C:\\suite\\bin\\Preview.EXE"}) {
-    SCOPED_TRACE(program);
-    inst.remove("tem/args");
-    EXPECT_TRUE(backend->StartProgram((std::string(program) + " 7").c_str(), 5));
-    EXPECT_EQ(waitForMarker("tem/args"), "7\n");
   }
 }
 

@@ -1,4 +1,4 @@
-#include "support/material_records.h"
+#include "suite/material_records.h"
 
 #include <cstring>
 #include <stdexcept>

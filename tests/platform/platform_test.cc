@@ -6,13 +6,13 @@
 #include <string>
 
 #include "platform/text_file.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
 #ifdef _WIN32
 #include <windows.h>
 
 #include "platform/win32_same_file.h"
 #endif
-#include "support/gbk.h"
 
 namespace vesdoc::testing {
 namespace {

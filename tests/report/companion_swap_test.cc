@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "support/lines.h"
 #include "vesdoc/vesdoc.h"
 

@@ -38,8 +38,9 @@ class Stiffener1Test : public InstallationTest {
  protected:
   Stiffener1Test() {
     // 160 lines, line n named S<n>; one name also in type 8's range and type 10's range.
-    for (int n = 0; n < 160; ++n)
+    for (int n = 0; n < 160; ++n) {
       table += table1Line(n == 140 ? "S106" : "S" + std::to_string(n), n);
+    }
     inst.write("data/optype1.dat", table);
   }
   void call(int type, std::string name, Outputs& o) {

@@ -4,8 +4,8 @@
 
 #include "report/cover_page.h"
 #include "report/sheet.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 namespace vesdoc::testing {

@@ -4,8 +4,8 @@
 // socket buffers until commands() picks them up). Win32: a DDEML server on a thread of its own
 // (several may run at once); commands() takes the calling thread's messages until the commands
 // have arrived.
-#ifndef VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
-#define VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
+#ifndef VESDOC_TOOLS_SUITE_DDE_STAND_IN_H_
+#define VESDOC_TOOLS_SUITE_DDE_STAND_IN_H_
 
 #include <memory>
 #include <string>
@@ -37,4 +37,4 @@ class DdeStandIn {
 
 }  // namespace vesdoc::testing
 
-#endif  // VESDOC_TESTS_SUPPORT_DDE_STAND_IN_H_
+#endif  // VESDOC_TOOLS_SUITE_DDE_STAND_IN_H_

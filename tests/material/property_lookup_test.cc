@@ -9,7 +9,7 @@
 #include "common/material_names.h"
 #include "material/material_curves.h"
 #include "material/record_selection.h"
-#include "support/gbk.h"
+#include "suite/gbk.h"
 #include "support/material_test.h"
 
 namespace vesdoc::material {
@@ -218,6 +218,8 @@ TEST_F(PropertyLookupTest, RecordFieldsAndSpan) {
   EXPECT_FLOAT_EQ(props.thickMinAll, 3);
   EXPECT_FLOAT_EQ(props.thickMaxAll, 60);
   const MaterialProps untouched = freshProps();
+  // The bytes, not the values: nothing may have been written there.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   EXPECT_EQ(std::memcmp(&props.yieldThickMin, &untouched.yieldThickMin, 8), 0);
 }
 

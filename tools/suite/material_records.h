@@ -1,8 +1,8 @@
 // The material tables (matn.db, m61.db, EM.db, alpe.db, User/matu.db) from readable C++
 // tables, byte for byte in their record layouts, for the tests, the benchmarks, the fuzz seeds
 // and the sample installation.
-#ifndef VESDOC_TESTS_SUPPORT_MATERIAL_RECORDS_H_
-#define VESDOC_TESTS_SUPPORT_MATERIAL_RECORDS_H_
+#ifndef VESDOC_TOOLS_SUITE_MATERIAL_RECORDS_H_
+#define VESDOC_TOOLS_SUITE_MATERIAL_RECORDS_H_
 
 #include <cstdint>
 #include <string>
@@ -71,4 +71,4 @@ std::string userTable(const std::vector<UserRow>& rows);
 
 }  // namespace vesdoc::testing
 
-#endif  // VESDOC_TESTS_SUPPORT_MATERIAL_RECORDS_H_
+#endif  // VESDOC_TOOLS_SUITE_MATERIAL_RECORDS_H_

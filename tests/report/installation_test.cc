@@ -6,8 +6,8 @@
 #include <string>
 
 #include "report/text_utilities.h"
+#include "suite/gbk.h"
 #include "support/fixture.h"
-#include "support/gbk.h"
 #include "vesdoc/vesdoc.h"
 
 #ifdef _WIN32

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "material/chart_file.h"
+#include "suite/gbk.h"
 #include "support/chart_reference.h"
 #include "support/chart_test.h"
-#include "support/gbk.h"
 
 namespace vesdoc::material {
 namespace {
