@@ -114,6 +114,32 @@ TEST_F(PathTest, TheHostProgramHasANameThatReachesIt) {
   EXPECT_TRUE(Current()->Exists(host.c_str(), FileKind::kRegular)) << host;
 }
 
+// A lookup of a missing name lists its folder once and keeps the names; what changes in the
+// folder afterwards, through the library or not, must still be seen.
+TEST_F(PathTest, NamesOfAListedFolderFollowLaterChanges) {
+  auto exists = [](const char* p) { return Current()->Exists(p, FileKind::kRegular); };
+  EXPECT_FALSE(exists("..\\tem\\missing.txt"));  // tem is listed now
+  inst.write("tem/Later.TXT", "x");
+  EXPECT_TRUE(exists("..\\tem\\later.txt"));
+  std::filesystem::rename(inst.path("tem/Later.TXT"), inst.path("tem/Moved.Txt"));
+  EXPECT_FALSE(exists("..\\TEM\\LATER.TXT"));
+  EXPECT_TRUE(exists("..\\TEM\\MOVED.TXT"));
+  EXPECT_TRUE(Current()->RemoveFile("..\\tem\\moved.txt"));
+  EXPECT_FALSE(inst.exists("tem/Moved.Txt"));
+  EXPECT_FALSE(exists("..\\tem\\MOVED.txt"));
+  // The folder itself replaced by another of the same name.
+  inst.removeDirectory("tem");
+  inst.makeDirectory("tem");
+  inst.write("tem/Again.Txt", "x");
+  EXPECT_TRUE(exists("..\\tem\\again.txt"));
+#ifndef _WIN32
+  // A name spelt twice on a file system that tells case apart: either spelling matches.
+  inst.write("tem/again.TXT", "x");
+  inst.remove("tem/Again.Txt");
+  EXPECT_TRUE(exists("..\\tem\\AGAIN.txt"));
+#endif
+}
+
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");
   EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));

@@ -3,7 +3,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,25 +24,6 @@ int DriveOf(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
   if (c >= 'A' && c <= 'Z') return c - 'A';
   return -1;
-}
-
-// Case-insensitive comparison as Windows file names have it: single-byte letters fold, the
-// bytes of a double-byte character compare exactly.
-bool SameName(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = *a, y = *b;
-    if (x == 0 || y == 0) return x == y;
-    if (IsLeadByte(x)) {
-      if (x != y || a[1] != b[1]) return false;
-      if (a[1] == 0) return true;
-      ++a;
-      ++b;
-      continue;
-    }
-    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
-    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
-    if (x != y) return false;
-  }
 }
 
 std::string CurrentNativeDirectory() {
@@ -65,23 +50,171 @@ std::string RealPath(const std::string& path) {
   return out;
 }
 
-// Replaces name by the entry of dir that matches it; false when there is none.
-bool MatchEntry(const std::string& dir, std::string* name) {
-  struct stat st;
-  if (::lstat(Join(dir, *name).c_str(), &st) == 0) return true;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return false;
-  bool found = false;
-  while (struct dirent* e = ::readdir(d)) {
-    if (SameName(e->d_name, name->c_str())) {
-      *name = e->d_name;
-      found = true;
-      break;
+// A name as Windows compares file names: single-byte letters in lower case, the bytes of a
+// double-byte character as they are. Two names match when their folded forms are equal.
+std::string Folded(const char* name) {
+  std::string out;
+  for (; *name != '\0'; ++name) {
+    unsigned char c = *name;
+    if (IsLeadByte(c) && name[1] != '\0') {
+      out += static_cast<char>(c);
+      out += *++name;
+      continue;
     }
+    out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return out;
+}
+
+// True when both name the same existing directory (identity, so links and spellings agree).
+bool SameDirectory(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.empty() ? "." : a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::int64_t ChangeTime(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Folders watched at once; the least recently used one is let go beyond it.
+constexpr std::size_t kWatchedFolders = 32;
+
+#ifdef __linux__
+constexpr std::uint32_t kWatchedEvents =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
+    IN_ONLYDIR;
+#endif
+
+}  // namespace
+
+FolderNames::~FolderNames() {
+  if (watcher_ >= 0) ::close(watcher_);
+}
+
+bool FolderNames::Match(const std::string& dir, std::string* name) {
+  const std::string folder = dir.empty() ? "." : dir;
+  struct stat st;
+  // Events first: a change made after them shows in the folder's time below.
+  TakeEvents();
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  Folder* f = nullptr;
+  for (auto& [watch, candidate] : folders_) {
+    if (candidate.device == st.st_dev && candidate.inode == st.st_ino) f = &candidate;
+  }
+  if (f == nullptr) {
+    f = Watch(folder, st.st_dev, st.st_ino);
+  } else if (ChangeTime(st) != f->changedAt && !f->eventSeen) {
+    List(folder, f);  // changed where no watch sees it
+  }
+  Folder unwatched;
+  if (f == nullptr) {
+    f = &unwatched;
+    List(folder, f);
+  }
+  f->changedAt = ChangeTime(st);
+  f->eventSeen = false;
+  f->lastUse = ++uses_;
+  auto it = f->names.find(Folded(name->c_str()));
+  if (it == f->names.end() || it->second.empty()) return false;
+  *name = it->second.front();
+  return true;
+}
+
+FolderNames::Folder* FolderNames::Watch(const std::string& dir, dev_t device, ino_t inode) {
+#ifdef __linux__
+  if (watcher_ == -2) watcher_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watcher_ < 0) return nullptr;
+  if (folders_.size() >= kWatchedFolders) {
+    auto oldest = folders_.begin();
+    for (auto it = folders_.begin(); it != folders_.end(); ++it) {
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    ::inotify_rm_watch(watcher_, oldest->first);
+    folders_.erase(oldest);
+  }
+  // Watched before it is listed, so that no change falls between the two.
+  const int watch = ::inotify_add_watch(watcher_, dir.c_str(), kWatchedEvents);
+  if (watch < 0) return nullptr;
+  Folder& f = folders_[watch];
+  f = Folder();
+  f.device = device;
+  f.inode = inode;
+  List(dir, &f);
+  return &f;
+#else
+  (void)dir;
+  (void)device;
+  (void)inode;
+  return nullptr;
+#endif
+}
+
+void FolderNames::List(const std::string& dir, Folder* folder) {
+  folder->names.clear();
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (struct dirent* e = ::readdir(d)) {
+    folder->names[Folded(e->d_name)].push_back(e->d_name);
   }
   ::closedir(d);
-  return found;
 }
+
+void FolderNames::Forget(int watch) {
+  auto it = folders_.find(watch);
+  if (it == folders_.end()) return;
+#ifdef __linux__
+  ::inotify_rm_watch(watcher_, watch);
+#endif
+  folders_.erase(it);
+}
+
+void FolderNames::TakeEvents() {
+#ifdef __linux__
+  if (watcher_ < 0 || folders_.empty()) return;
+  alignas(struct inotify_event) char buf[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(watcher_, buf, sizeof buf);
+    if (n <= 0) return;  // EAGAIN: nothing more
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const struct inotify_event*>(buf + at);
+      at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+      if ((e->mask & IN_Q_OVERFLOW) != 0) {
+        // Events were lost: every folder is listed afresh.
+        while (!folders_.empty()) Forget(folders_.begin()->first);
+        continue;
+      }
+      auto it = folders_.find(e->wd);
+      if (it == folders_.end()) continue;
+      if ((e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
+        Forget(e->wd);
+        continue;
+      }
+      if (e->len == 0) continue;
+      Folder& f = it->second;
+      f.eventSeen = true;
+      std::vector<std::string>& spelt = f.names[Folded(e->name)];
+      if ((e->mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
+        if (std::find(spelt.begin(), spelt.end(), e->name) == spelt.end()) {
+          spelt.push_back(e->name);
+        }
+      } else {
+        spelt.erase(std::remove(spelt.begin(), spelt.end(), e->name), spelt.end());
+      }
+    }
+  }
+#endif
+}
+
+bool PosixPaths::MatchEntry(const std::string& dir, std::string* name) {
+  struct stat st;
+  if (::lstat(Join(dir, *name).c_str(), &st) == 0) return true;
+  return folderNames_.Match(dir, name);
+}
+
+namespace {
+
+bool IsDots(const std::string& name) { return name == "." || name == ".."; }
 
 }  // namespace
 
@@ -120,24 +253,38 @@ std::string PosixPaths::Resolve(const char* path) {
     root = DriveRoot(currentDrive_);
   }
   // base empty: relative to the process's directory.
-  bool matching = true;
-  int entered = 0;  // names of the path itself that a ".." may still leave
+  std::vector<std::string> names;
   while (*rest != '\0') {
     while (IsSeparator(*rest)) ++rest;
     const char* end = rest;
     while (*end != '\0' && !IsSeparator(*end)) ++end;
     if (end == rest) break;
-    std::string name(rest, end);
+    names.emplace_back(rest, end);
+    rest = end;
+  }
+  // As on Windows, ".." at the root of a drive stays there. Only a leading one can get there:
+  // after a name of the path itself, ".." leaves that name.
+  std::size_t i = 0;
+  for (; i < names.size() && IsDots(names[i]); ++i) {
+    if (names[i] == ".." && !root.empty() && SameDirectory(base, root)) continue;
+    base = Join(base, names[i]);
+  }
+  // Mostly the path names what is there, spelt as it is: then no folder needs matching.
+  if (i < names.size() && std::none_of(names.begin() + i, names.end(), IsDots)) {
+    std::string written = base;
+    for (std::size_t k = i; k < names.size(); ++k) written = Join(written, names[k]);
+    struct stat st;
+    if (::lstat(written.c_str(), &st) == 0) return written;
+  }
+  bool matching = true;
+  int entered = 0;  // names of the path itself that a ".." may still leave
+  for (; i < names.size(); ++i) {
+    std::string& name = names[i];
     if (name == "..") {
-      // As on Windows, ".." at the root of a drive stays there.
       if (entered > 0) {
         --entered;
-      } else if (!root.empty()) {
-        std::string realRoot = RealPath(root);
-        if (!realRoot.empty() && RealPath(base.empty() ? "." : base) == realRoot) {
-          rest = end;
-          continue;
-        }
+      } else if (!root.empty() && SameDirectory(base, root)) {
+        continue;
       }
       base = Join(base, name);
     } else if (name == ".") {
@@ -148,7 +295,6 @@ std::string PosixPaths::Resolve(const char* path) {
       if (matching) matching = MatchEntry(base, &name);
       base = Join(base, name);
     }
-    rest = end;
   }
   if (base.empty()) base = ".";
   return base;

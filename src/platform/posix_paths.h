@@ -6,9 +6,51 @@
 #ifndef VESDOC_PLATFORM_POSIX_PATHS_H_
 #define VESDOC_PLATFORM_POSIX_PATHS_H_
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vesdoc::platform {
+
+// The names of the folders that lookups have had to list, kept so that a name that is not
+// there as written (above all a new file) does not list its folder again: each folder is
+// watched (inotify), so what anyone changes in it locally reaches the kept names; a change
+// that the watch cannot report (another machine writing to a network share) still changes the
+// folder's time, and the folder is listed afresh. Without a watch, every lookup lists.
+class FolderNames {
+ public:
+  FolderNames() = default;
+  ~FolderNames();
+  FolderNames(const FolderNames&) = delete;
+  FolderNames& operator=(const FolderNames&) = delete;
+
+  // Replaces *name by the entry of folder dir that matches it without regard to case; false
+  // when there is none.
+  bool Match(const std::string& dir, std::string* name);
+
+ private:
+  struct Folder {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t changedAt = 0;  // the folder's modification time (ns) when last looked at
+    bool eventSeen = false;      // a watch event since then
+    std::uint64_t lastUse = 0;
+    // Folded name -> the entries spelt so (a case-sensitive file system may hold several).
+    std::unordered_map<std::string, std::vector<std::string>> names;
+  };
+
+  Folder* Watch(const std::string& dir, dev_t device, ino_t inode);
+  void List(const std::string& dir, Folder* folder);
+  void TakeEvents();
+  void Forget(int watch);
+
+  int watcher_ = -2;  // -2: not tried yet; -1: no watches on this system
+  std::uint64_t uses_ = 0;
+  std::unordered_map<int, Folder> folders_;  // by watch descriptor
+};
 
 class PosixPaths {
  public:
@@ -32,6 +74,9 @@ class PosixPaths {
  private:
   static std::string DriveRoot(int drive);
   std::string DriveDirectory(int drive);
+  // Replaces name by the entry of dir that matches it, as written if it is there; false when
+  // there is none.
+  bool MatchEntry(const std::string& dir, std::string* name);
 
   int currentDrive_ = -1;
   // path made absolute in Windows form ("C:\SUITE\BIN"), spelt as given; *drive its drive.
@@ -39,6 +84,7 @@ class PosixPaths {
 
   std::string driveDirectory_[26];  // native; empty: the drive's root
   std::string givenDirectory_[26];  // Windows form as last entered; empty: none
+  FolderNames folderNames_;
 };
 
 }  // namespace vesdoc::platform
