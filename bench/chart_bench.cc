@@ -27,14 +27,20 @@ int main(int argc, char** argv) {
   const vesdoc::bench::Side raw{[native] { return vesdoc::bench::rawRead(native); }, {}};
   const std::string workload = "23 points, 6 curves, between two curves";
   const std::vector<Case> cases = {
-      {"chartB", workload,
-       {[] { return vesdoc::material::chartB(kPath, 3.3e-4f, 265.0f, 0) !=
-                    vesdoc::material::kChartFailure; },
+      {"chartB",
+       workload,
+       {[] {
+          return vesdoc::material::chartB(kPath, 3.3e-4f, 265.0f, 0) !=
+                 vesdoc::material::kChartFailure;
+        },
         {}},
        raw},
-      {"chartA", workload,
-       {[] { return vesdoc::material::chartA(kPath, 265.0f, 60.0f, 0) !=
-                    vesdoc::material::kChartFailure; },
+      {"chartA",
+       workload,
+       {[] {
+          return vesdoc::material::chartA(kPath, 265.0f, 60.0f, 0) !=
+                 vesdoc::material::kChartFailure;
+        },
         {}},
        raw},
   };

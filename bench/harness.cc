@@ -181,8 +181,8 @@ int run(int argc, char** argv, const std::vector<Case>& cases) {
       std::size_t to = text.find('|', from);
       if (to == std::string::npos) to = text.size();
       const std::string one = text.substr(from, to - from);
-      if (!one.empty() && (c.road.find(one) != std::string::npos ||
-                           c.workload.find(one) != std::string::npos)) {
+      if (!one.empty() &&
+          (c.road.find(one) != std::string::npos || c.workload.find(one) != std::string::npos)) {
         return true;
       }
       from = to + 1;
@@ -196,8 +196,7 @@ int run(int argc, char** argv, const std::vector<Case>& cases) {
     bool ok = true;
     const long nMeasured = callsFor(c.measured, o.minTime, &ok);
     const long nReference = ok ? callsFor(c.reference, o.minTime, &ok) : 1;
-    std::vector<double> cpuRatio, wallRatio, measuredCpu, referenceCpu, measuredWall,
-        referenceWall;
+    std::vector<double> cpuRatio, wallRatio, measuredCpu, referenceCpu, measuredWall, referenceWall;
     for (int r = 0; r < reps && ok; ++r) {
       Times m, ref;
       if (r % 2 == 0) {

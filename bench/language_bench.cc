@@ -45,8 +45,7 @@ std::size_t writeResultData(const std::string& native, long documents, std::size
   std::size_t total = 0;
   std::string text;
   for (long d = 0; d < documents; ++d) {
-    text = "0 part" + std::to_string(d) + ".rtf\r\n5 design pressure " + std::to_string(d) +
-           "\r\n";
+    text = "0 part" + std::to_string(d) + ".rtf\r\n5 design pressure " + std::to_string(d) + "\r\n";
     for (int k = 1; text.size() < perDocument; k = k % 999 + 1) {
       if (k == 5) continue;
       text += std::to_string(k) + " " + words[k % 5] + "\r\n";

@@ -83,7 +83,7 @@ struct RawLookup {
   bool operator()() const {
     unsigned char rec[kPropertyRecord];
     if (!vesdoc::bench::rawRead(profile)) return false;  // the data root
-    {  // name index
+    {                                                    // name index
       Raw in(matn);
       if (!in.next(kIndexRecord, rec)) return false;
       bool found = false;
@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
   RawLookup raw{s.inst.profilePath(), s.inst.path("data/matn.db"), s.inst.path("data/m61.db"),
                 s.inst.path("data/EM.db"), s.inst.path("data/alpe.db")};
   const std::vector<vesdoc::bench::Case> cases = {
-      {"m61", "400 materials, 1 200 records, last name",
+      {"m61",
+       "400 materials, 1 200 records, last name",
        {[] {
           std::string name = materialName(kWanted);
           MaterialProps props;

@@ -73,10 +73,10 @@ bool quiet(Session& s) {
 // The file work of one call, as the library did it once: what it read, what it wrote.
 struct ReportWork {
   std::string printList;
-  std::vector<std::string> listed;       // native paths of the listed files
-  std::vector<std::string> templates;    // native template path of each document
+  std::vector<std::string> listed;     // native paths of the listed files
+  std::vector<std::string> templates;  // native template path of each document
   std::string profile;
-  std::vector<std::string> slotFiles;    // native paths, then their bytes
+  std::vector<std::string> slotFiles;  // native paths, then their bytes
   std::vector<std::string> slotBytes;
   std::vector<std::string> documents;
   std::vector<std::string> documentBytes;
@@ -207,7 +207,7 @@ Case manyDocuments() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<Case> cases = {largeTemplate(), smallReport(1), smallReport(5),
-                                   smallReport(30), manyDocuments()};
+  const std::vector<Case> cases = {largeTemplate(), smallReport(1), smallReport(5), smallReport(30),
+                                   manyDocuments()};
   return vesdoc::bench::run(argc, argv, cases);
 }

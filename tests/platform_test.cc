@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/find_byte.h"
 #include "platform/text_file.h"
 #include "support/fixture.h"
 #include "support/gbk.h"
@@ -147,6 +148,29 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   EXPECT_FALSE(Current()->RemoveFile("..\\TEM\\GONE"));
   EXPECT_FALSE(Current()->RemoveFile("..\\tem"));
   EXPECT_TRUE(inst.exists("tem"));
+}
+
+// Every length and place around the block steps, from every start alignment: the first
+// occurrence or none, among bytes that differ from it in one bit, and for a byte above 0x7F.
+TEST(FindByteTest, FindsTheFirstOccurrenceAtEveryPlace) {
+  for (const char needle : {'$', static_cast<char>(0xB8)}) {
+    const char decoy = static_cast<char>(needle ^ 0x80);
+    char buf[80 + 16];
+    for (int start = 0; start < 16; ++start) {
+      for (int length = 0; length <= 80; ++length) {
+        for (int at = -1; at < length; ++at) {
+          char* p = buf + start;
+          for (int i = 0; i < length; ++i)
+            p[i] = i % 3 == 0 ? decoy : static_cast<char>(0xC0 + i % 32);
+          if (at >= 0) p[at] = needle;
+          if (at >= 0 && at + 1 < length) p[length - 1] = needle;  // a later one does not count
+          const char* found = platform::findByte(p, p + length, needle);
+          ASSERT_EQ(found, at < 0 ? nullptr : p + at)
+              << "start " << start << " length " << length << " at " << at;
+        }
+      }
+    }
+  }
 }
 
 TEST(CaseTest, UpperCasingLeavesDoubleByteCharactersAlone) {

@@ -81,9 +81,8 @@ std::int64_t ChangeTime(const struct stat& st) {
 constexpr std::size_t kWatchedFolders = 32;
 
 #ifdef __linux__
-constexpr std::uint32_t kWatchedEvents =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
-    IN_ONLYDIR;
+constexpr std::uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                         IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 #endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/find_byte.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -232,7 +233,7 @@ void copyTemplate(std::FILE* in, DocumentWriter& out) {
       continue;
     }
     const char* start = g_inBlock + pos;
-    const char* dollar = static_cast<const char*>(std::memchr(start, '$', end - pos));
+    const char* dollar = platform::findByte(start, g_inBlock + end, '$');
     if (dollar == nullptr) {
       out.put(start, end - pos);
       pos = end;
