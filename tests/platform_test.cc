@@ -83,6 +83,49 @@ TEST_F(PathTest, NewFilesKeepTheCaseGivenInsideExistingFolders) {
   EXPECT_FALSE(platform::OpenBinary("..\\nofolder\\x.dat", "wb"));
 }
 
+// Every mode reaches the existing file however it is spelt; only a missing one is created.
+TEST_F(PathTest, OpenReachesTheExistingFileWhateverTheCase) {
+  inst.write("tem/Mixed.Txt", "old");
+  auto put = [](const char* path, const char* mode, const std::string& bytes) {
+    platform::FilePtr f = platform::OpenBinary(path, mode);
+    ASSERT_TRUE(f) << path << " " << mode;
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f.get()), bytes.size());
+  };
+  {
+    platform::FilePtr f = platform::OpenBinary("..\\TEM\\MIXED.TXT", "rb");
+    ASSERT_TRUE(f);
+    char buf[8] = {};
+    EXPECT_EQ(std::fread(buf, 1, sizeof buf, f.get()), 3u);
+    EXPECT_STREQ(buf, "old");
+  }
+  put("..\\tem\\mixed.txt", "wb", "new");
+  put("C:\\SUITE\\TEM\\MIXED.txt", "ab", "er");
+  put("../Tem/mixed.TXT", "r+b", "N");
+  EXPECT_EQ(inst.read("tem/Mixed.Txt"), "Newer");
+  std::size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(inst.path("tem"))) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  EXPECT_FALSE(platform::OpenBinary("..\\tem\\missing.txt", "rb"));
+  EXPECT_FALSE(platform::OpenBinary("..\\tem\\missing.txt", "r+b"));
+  EXPECT_FALSE(inst.exists("tem/missing.txt"));
+}
+
+// The host may leave the directory that the library made current: a ".." must then be judged
+// from where the process really is.
+TEST_F(PathTest, ParentOfTheRootAfterTheHostChangedDirectory) {
+  inst.write("tem/x.txt", "x");
+  ASSERT_TRUE(Current()->Exists("..\\tem\\x.txt", FileKind::kRegular));
+  std::filesystem::current_path(inst.path(".."));  // the drive root, behind the library's back
+  EXPECT_TRUE(Current()->Exists("..\\suite\\tem\\x.txt", FileKind::kRegular));
+  EXPECT_TRUE(Current()->Exists("..\\..\\SUITE\\TEM\\X.TXT", FileKind::kRegular));
+  std::filesystem::current_path(inst.path("tem"));
+  EXPECT_TRUE(Current()->Exists("..\\tem\\x.txt", FileKind::kRegular));
+  EXPECT_FALSE(Current()->Exists("..\\..\\..\\tem\\x.txt", FileKind::kRegular));
+}
+
 TEST_F(PathTest, CurrentDirectoryIsTheProcessDirectory) {
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), inst.path("BIN")));
   EXPECT_FALSE(Current()->ChangeDirectory("C:\\SUITE\\NOWHERE"));

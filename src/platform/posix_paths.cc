@@ -1,6 +1,7 @@
 #include "platform/posix_paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -66,12 +67,18 @@ std::string Folded(const char* name) {
   return out;
 }
 
-// True when both name the same existing directory (identity, so links and spellings agree).
-bool SameDirectory(const std::string& a, const std::string& b) {
+// True when dir is the drive root root: the same existing directory, however it is reached.
+bool AtRoot(const std::string& dir, const std::string& root) {
+  if (dir == root) return true;
   struct stat sa, sb;
-  return ::stat(a.empty() ? "." : a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+  return ::stat(dir.empty() ? "." : dir.c_str(), &sa) == 0 && ::stat(root.c_str(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+
+// Deepest directory below a drive root whose distance to it is kept.
+constexpr int kDeepestDirectory = 64;
+
+bool IsDots(const std::string& name) { return name == "." || name == ".."; }
 
 std::int64_t ChangeTime(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -211,12 +218,6 @@ bool PosixPaths::MatchEntry(const std::string& dir, std::string* name) {
   return folderNames_.Match(dir, name);
 }
 
-namespace {
-
-bool IsDots(const std::string& name) { return name == "." || name == ".."; }
-
-}  // namespace
-
 std::string PosixPaths::DriveRoot(int drive) {
   const char* set = std::getenv("VESDOC_DRIVES");
   std::string dir;
@@ -234,55 +235,71 @@ std::string PosixPaths::DriveDirectory(int drive) {
   return driveDirectory_[drive].empty() ? DriveRoot(drive) : driveDirectory_[drive];
 }
 
-std::string PosixPaths::Resolve(const char* path) {
-  std::string base;
-  std::string root;  // the native root of the drive the path lies on; empty: none
+PosixPaths::Parsed PosixPaths::Parse(const char* path) {
+  Parsed p;
   const char* rest = path;
   int drive = DriveOf(path[0]);
   if (drive >= 0 && path[1] == ':') {
     rest = path + 2;
-    root = DriveRoot(drive);
-    base = IsSeparator(*rest) ? root : DriveDirectory(drive);
+    p.root = DriveRoot(drive);
+    p.base = IsSeparator(*rest) ? p.root : DriveDirectory(drive);
   } else if (IsSeparator(path[0]) && currentDrive_ >= 0) {
-    root = DriveRoot(currentDrive_);
-    base = root;
+    p.root = DriveRoot(currentDrive_);
+    p.base = p.root;
   } else if (IsSeparator(path[0])) {
-    base = "/";  // no drive yet: a native absolute path
+    p.base = "/";  // no drive yet: a native absolute path
   } else if (currentDrive_ >= 0) {
-    root = DriveRoot(currentDrive_);
+    p.root = DriveRoot(currentDrive_);
   }
   // base empty: relative to the process's directory.
-  std::vector<std::string> names;
   while (*rest != '\0') {
     while (IsSeparator(*rest)) ++rest;
     const char* end = rest;
     while (*end != '\0' && !IsSeparator(*end)) ++end;
     if (end == rest) break;
-    names.emplace_back(rest, end);
+    p.names.emplace_back(rest, end);
     rest = end;
   }
   // As on Windows, ".." at the root of a drive stays there. Only a leading one can get there:
-  // after a name of the path itself, ".." leaves that name.
-  std::size_t i = 0;
-  for (; i < names.size() && IsDots(names[i]); ++i) {
-    if (names[i] == ".." && !root.empty() && SameDirectory(base, root)) continue;
-    base = Join(base, names[i]);
-  }
-  // Mostly the path names what is there, spelt as it is: then no folder needs matching.
-  if (i < names.size() && std::none_of(names.begin() + i, names.end(), IsDots)) {
-    std::string written = base;
-    for (std::size_t k = i; k < names.size(); ++k) written = Join(written, names[k]);
+  // after a name of the path itself, ".." leaves that name. From the directory that we made
+  // current, how far the root lies is known while the process is still there.
+  int above = -1;  // ".." that still lead up from the process's directory; -1: not known
+  if (p.base.empty() && !p.root.empty() && !p.names.empty() && p.names[0] == ".." &&
+      here_.depth >= 0 && here_.root == p.root) {
     struct stat st;
-    if (::lstat(written.c_str(), &st) == 0) return written;
+    if (::stat(".", &st) == 0 && st.st_dev == here_.device && st.st_ino == here_.inode) {
+      above = here_.depth;
+    }
   }
+  std::size_t& i = p.first;
+  for (; i < p.names.size() && IsDots(p.names[i]); ++i) {
+    if (p.names[i] == ".." && !p.root.empty()) {
+      const bool atRoot = above >= 0 ? above == 0 : AtRoot(p.base, p.root);
+      if (atRoot) continue;
+      if (above > 0) --above;
+    }
+    p.base = Join(p.base, p.names[i]);
+  }
+  p.plain = std::none_of(p.names.begin() + i, p.names.end(), IsDots);
+  return p;
+}
+
+std::string PosixPaths::Written(const Parsed& p) {
+  std::string written = p.base;
+  for (std::size_t k = p.first; k < p.names.size(); ++k) written = Join(written, p.names[k]);
+  return written.empty() ? "." : written;
+}
+
+std::string PosixPaths::Match(Parsed& p) {
+  std::string& base = p.base;
   bool matching = true;
   int entered = 0;  // names of the path itself that a ".." may still leave
-  for (; i < names.size(); ++i) {
-    std::string& name = names[i];
+  for (std::size_t i = p.first; i < p.names.size(); ++i) {
+    std::string& name = p.names[i];
     if (name == "..") {
       if (entered > 0) {
         --entered;
-      } else if (!root.empty() && SameDirectory(base, root)) {
+      } else if (!p.root.empty() && AtRoot(base, p.root)) {
         continue;
       }
       base = Join(base, name);
@@ -297,6 +314,49 @@ std::string PosixPaths::Resolve(const char* path) {
   }
   if (base.empty()) base = ".";
   return base;
+}
+
+std::string PosixPaths::Resolve(const char* path) {
+  Parsed p = Parse(path);
+  // Mostly the path names what is there, spelt as it is: then no folder needs matching.
+  if (p.plain) {
+    std::string written = Written(p);
+    struct stat st;
+    if (::lstat(written.c_str(), &st) == 0) return written;
+  }
+  return Match(p);
+}
+
+int PosixPaths::Open(const char* path, int flags, mode_t mode) {
+  Parsed p = Parse(path);
+  if (p.plain) {
+    // An existing file as written: opened at once (created only once its name is matched).
+    const int fd = ::open(Written(p).c_str(), flags & ~O_CREAT, mode);
+    if (fd >= 0 || errno != ENOENT) return fd;
+  }
+  return ::open(Match(p).c_str(), flags, mode);
+}
+
+void PosixPaths::NoteDirectory() {
+  here_ = Here();
+  if (currentDrive_ < 0) return;
+  const std::string root = DriveRoot(currentDrive_);
+  struct stat r, d, top;
+  if (::stat(root.c_str(), &r) != 0 || ::stat(".", &d) != 0 || ::stat("/", &top) != 0) return;
+  std::string up = ".";
+  for (int depth = 0; depth <= kDeepestDirectory; ++depth) {
+    struct stat st;
+    if (::stat(up.c_str(), &st) != 0) return;
+    if (st.st_dev == r.st_dev && st.st_ino == r.st_ino) {
+      here_.device = d.st_dev;
+      here_.inode = d.st_ino;
+      here_.depth = depth;
+      here_.root = root;
+      return;
+    }
+    if (st.st_dev == top.st_dev && st.st_ino == top.st_ino) return;  // not below the root
+    up = depth == 0 ? std::string("..") : up + "/..";
+  }
 }
 
 namespace {
@@ -394,6 +454,7 @@ bool PosixPaths::SetCurrentDrive(int drive) {
   std::string dir = driveDirectory_[drive].empty() ? root : driveDirectory_[drive];
   if (::chdir(dir.c_str()) != 0 && ::chdir(root.c_str()) != 0) return false;
   currentDrive_ = drive;
+  NoteDirectory();
   return true;
 }
 
@@ -413,6 +474,7 @@ bool PosixPaths::ChangeDirectory(const char* path) {
   }
   if (::chdir(native.c_str()) != 0) return false;
   givenDirectory_[givenDrive] = given;
+  NoteDirectory();
   return true;
 }
 

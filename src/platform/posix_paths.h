@@ -56,6 +56,9 @@ class PosixPaths {
  public:
   // The native path of a Windows path; names that do not exist yet keep the case given.
   std::string Resolve(const char* path);
+  // open(2) of a Windows path: the name as written when it is there, else resolved as above
+  // (so a file is created only after its folder has been matched). -1 and errno on failure.
+  int Open(const char* path, int flags, mode_t mode);
   bool SetCurrentDrive(int drive);
   bool ChangeDirectory(const char* path);
   // -1 until a drive has been made current.
@@ -72,6 +75,22 @@ class PosixPaths {
   bool WindowsPathOf(const std::string& native, std::string* path);
 
  private:
+  // A path split into its names; those before first (leading "." and "..") are folded into
+  // base already. plain: no "." or ".." follows a name.
+  struct Parsed {
+    std::string base;  // empty: the process's directory
+    std::string root;  // native root of the path's drive; empty: none
+    std::vector<std::string> names;
+    std::size_t first = 0;
+    bool plain = false;
+  };
+  Parsed Parse(const char* path);
+  static std::string Written(const Parsed& p);
+  // The native path with every name matched without regard to case.
+  std::string Match(Parsed& p);
+  // Records where the directory just made current lies below its drive's root.
+  void NoteDirectory();
+
   static std::string DriveRoot(int drive);
   std::string DriveDirectory(int drive);
   // Replaces name by the entry of dir that matches it, as written if it is there; false when
@@ -85,6 +104,15 @@ class PosixPaths {
   std::string driveDirectory_[26];  // native; empty: the drive's root
   std::string givenDirectory_[26];  // Windows form as last entered; empty: none
   FolderNames folderNames_;
+  // The directory that we made current: its identity and how many names below the drive root
+  // (native root root) it lies; depth -1: not below a mapped root, or not known.
+  struct Here {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int depth = -1;
+    std::string root;
+  };
+  Here here_;
 };
 
 }  // namespace vesdoc::platform

@@ -1,6 +1,7 @@
 // The POSIX backend: Linux development, the tests and the demo host. Its settings come from the
 // environment, read at each use, so that a test can point it at a fresh installation.
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +96,20 @@ bool FindProfileValue(const std::string& text, const char* section, const char* 
   return false;
 }
 
+// The open(2) flags of a C mode string ("rb", "wb", "ab", "r+b", ...); -1 for another.
+int OpenFlags(const char* mode) {
+  const bool update = std::strchr(mode, '+') != nullptr;
+  switch (mode[0]) {
+    case 'r':
+      return update ? O_RDWR : O_RDONLY;
+    case 'w':
+      return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a':
+      return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+  }
+  return -1;
+}
+
 const char* KindWord(MessageKind kind) {
   switch (kind) {
     case MessageKind::kError:
@@ -147,12 +162,20 @@ class PosixPlatform final : public Platform {
   }
 
   std::FILE* OpenFile(const char* path, const char* mode) override {
-    if (path == nullptr || *path == '\0') return nullptr;
-    std::string native = paths_.Resolve(path);
+    if (path == nullptr || *path == '\0' || mode == nullptr) return nullptr;
+    const int flags = OpenFlags(mode);
+    if (flags < 0) return nullptr;
+    const int fd = paths_.Open(path, flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
     struct stat st;
-    // fopen of a directory for reading succeeds on Linux; Windows refuses it.
-    if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-    return std::fopen(native.c_str(), mode);
+    // A directory opens for reading on Linux; Windows refuses it.
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (f == nullptr) ::close(fd);
+    return f;
   }
 
   bool RemoveFile(const char* path) override {
