@@ -28,11 +28,15 @@ inline bool rawRead(const std::string& path, std::size_t* bytes = nullptr) {
   return ok;
 }
 
-// Creates or empties the file and writes n bytes.
+// Creates or empties the file and writes n bytes, block by block as a stream writes them.
 inline bool rawWrite(const std::string& path, const char* data, std::size_t n) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
-  const bool written = std::fwrite(data, 1, n, f) == n;
+  bool written = true;
+  for (std::size_t at = 0; at < n; at += kRawBlock) {
+    const std::size_t part = n - at < kRawBlock ? n - at : kRawBlock;
+    if (std::fwrite(data + at, 1, part, f) != part) written = false;
+  }
   return std::fclose(f) == 0 && written;
 }
 inline bool rawWrite(const std::string& path, const std::string& bytes) {

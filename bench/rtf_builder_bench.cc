@@ -1,5 +1,6 @@
 // dottortf against the raw file work of the same report, on three kinds of report:
-// - a 5 MB template holding 10 000 slot markers, against a block copy of its bytes;
+// - a 5 MB template holding 10 000 slot markers, against a block copy of its bytes and against
+//   all the raw file work of the call;
 // - small reports (templates of 20 to 60 KB with 50 to 300 markers; 1, 5 and 30 documents and a
 //   cover), against the opens, reads and writes that the report is bound to make, done raw:
 //   the print list and the listed files read, the slot files and print0.ctr written, then for
@@ -138,7 +139,9 @@ vesdoc::bench::Side dottortfWith(const std::string& list, std::function<void()> 
           }};
 }
 
-Case largeTemplate() {
+// The big template against a block copy of its bytes, and against all the file work of the
+// call (the print list, the slot file and the control files too: opens cost more under Wine).
+std::vector<Case> largeTemplate() {
   Session& s = sample();
   constexpr int kSlots = 999;
   std::string data = "0 big.rtf\r\n";
@@ -147,12 +150,21 @@ Case largeTemplate() {
   s.inst.write("dot/big.rtf", makeTemplate(5 << 20, 10000, kSlots));
   const std::string from = s.inst.path("dot/big.rtf");
   const std::string to = s.inst.path("tem/copy.rtf");
-  return {"dottortf",
-          "5 MB template, 10 000 markers",
-          dottortfWith(printList({"work/big.m01"})),
-          {[from, to] { return vesdoc::bench::rawCopy(from, to); }, {}},
-          "block copy",
-          1.3};
+  const std::string list = printList({"work/big.m01"});
+  s.inst.write("dot/print.ctr", list);
+  ReportWork work = recordWork(s, {"work/big.m01"}, {"big.rtf"});
+  return {{"dottortf",
+           "5 MB template, 10 000 markers",
+           dottortfWith(list),
+           {[from, to] { return vesdoc::bench::rawCopy(from, to); }, {}},
+           "block copy",
+           1.3},
+          {"dottortf",
+           "5 MB template, 10 000 markers, every file",
+           dottortfWith(list),
+           {std::move(work), {}},
+           "raw file work",
+           1.3}};
 }
 
 Case smallReport(int documents) {
@@ -207,7 +219,8 @@ Case manyDocuments() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<Case> cases = {largeTemplate(), smallReport(1), smallReport(5), smallReport(30),
-                                   manyDocuments()};
+  std::vector<Case> cases = largeTemplate();
+  for (int documents : {1, 5, 30}) cases.push_back(smallReport(documents));
+  cases.push_back(manyDocuments());
   return vesdoc::bench::run(argc, argv, cases);
 }
