@@ -13,6 +13,7 @@
 #include "support/gbk.h"
 #include "support/session.h"
 #include "vesdoc/vesdoc.h"
+#include "work_session.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using vesdoc::testing::Session;
 constexpr long kMostDocuments = 290;
 constexpr long kBytesPerDocument = 4 << 10;  // below 290 documents, for the smaller files
 
-Session& sample() {
-  static Session& s = [](Session& s) -> Session& {
-    s.inst.makeDirectory("work");
-    return s;
-  }(vesdoc::testing::session());
-  return s;
-}
+Session& sample() { return vesdoc::bench::workSession(); }
 
 // A result data file of about bytes bytes in documents documents, as hosts write them: a
 // template line, then slot lines cycling through slots 1 to 999, some holding a word of the
@@ -93,27 +88,27 @@ Files makeFiles(const std::string& stem, std::size_t bytes, long documents) {
   return f;
 }
 
+// One call of an export that takes the file's name, as a host passes it.
+vesdoc::bench::Side hostCall(void (*entry)(char*), const Files& f) {
+  return {[entry, f] {
+            std::string path = f.windows;
+            entry(path.data());
+            return true;
+          },
+          {}};
+}
+
 Case toEnglish(const Files& f) {
   return {"ToEnglishRtf",
           f.label,
-          {[f] {
-             std::string path = f.windows;
-             ToEnglishRtf(path.data());
-             return true;
-           },
-           {}},
+          hostCall(ToEnglishRtf, f),
           {[f] { return vesdoc::bench::rawRewrite(f.native, f.scratch); }, {}}};
 }
 
 Case swapCompanion(const Files& f) {
   return {"ModifyDataFile",
           f.label,
-          {[f] {
-             std::string path = f.windows;
-             ModifyDataFile(path.data());
-             return true;
-           },
-           {}},
+          hostCall(ModifyDataFile, f),
           {[f] {
              return vesdoc::bench::rawRead(f.companion) &&
                     vesdoc::bench::rawRewrite(f.native, f.scratch) &&

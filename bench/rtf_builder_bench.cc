@@ -17,6 +17,7 @@
 #include "raw_files.h"
 #include "support/session.h"
 #include "vesdoc/vesdoc.h"
+#include "work_session.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ using vesdoc::bench::rawRead;
 using vesdoc::bench::rawWrite;
 using vesdoc::testing::Session;
 
-Session& sample() {
-  static Session& s = [](Session& s) -> Session& {
-    s.inst.makeDirectory("work");
-    return s;
-  }(vesdoc::testing::session());
-  return s;
-}
+Session& sample() { return vesdoc::bench::workSession(); }
 
 // RTF-like text of size bytes with markers slot markers spread evenly, cycling through slots.
 std::string makeTemplate(std::size_t size, int markers, int slots) {
