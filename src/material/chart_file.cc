@@ -1,6 +1,7 @@
 #include "material/chart_file.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "material/number_scanner.h"
 #include "platform/text_file.h"
@@ -24,11 +25,12 @@ bool countsFit(short points, short curves, short wantPoints, short wantCurves,
 
 bool readChart(const char* path, short pointCount, short curveCount, ChartCapacity capacity,
                ChartArrays& chart) {
-  // The text layer's buffer alone: the numbers need no stream around it.
-  platform::TextBuf in;
-  in.attach(platform::OpenBinary(path, "rb").release());
-  if (!in.is_open()) return false;
-  NumberScanner numbers(&in);
+  // The bytes as they are, straight into the scanner's blocks: no text layer, no stream buffer.
+  platform::FilePtr file = platform::OpenBinary(path, "rb");
+  if (!file) return false;
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  NumberScanner numbers(
+      [f = file.get()](char* out, std::size_t n) { return std::fread(out, 1, n, f); });
   short points = 0;
   short curves = 0;
   if (!numbers.readShort(points) || !numbers.readShort(curves)) return false;
