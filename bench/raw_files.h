@@ -1,5 +1,7 @@
 // The raw file work of the baselines: the C library alone (fopen, fread, fwrite, fclose, remove,
-// rename) on native paths, nothing of the library. Each returns false when a step failed.
+// rename) on native paths, nothing of the library. Each returns false when a step failed. The
+// streams are unbuffered: the data moves in whole blocks anyway, and a stream buffer would only
+// split them (glibc writes a 64 KiB block through a fresh buffer as 4 KiB and 60 KiB).
 #ifndef VESDOC_BENCH_RAW_FILES_H_
 #define VESDOC_BENCH_RAW_FILES_H_
 
@@ -11,6 +13,13 @@ namespace vesdoc::bench {
 // Block size of the raw reads and writes.
 inline constexpr std::size_t kRawBlock = 1 << 16;
 
+// fopen without a stream buffer; nullptr on failure.
+inline std::FILE* rawOpen(const std::string& path, const char* mode) {
+  std::FILE* f = std::fopen(path.c_str(), mode);
+  if (f != nullptr) std::setvbuf(f, nullptr, _IONBF, 0);
+  return f;
+}
+
 inline char* rawBlock() {
   static char block[kRawBlock];
   return block;
@@ -18,7 +27,7 @@ inline char* rawBlock() {
 
 // Reads the whole file in blocks; *bytes (if given) gets its size.
 inline bool rawRead(const std::string& path, std::size_t* bytes = nullptr) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = rawOpen(path, "rb");
   if (f == nullptr) return false;
   std::size_t total = 0, n;
   while ((n = std::fread(rawBlock(), 1, kRawBlock, f)) > 0) total += n;
@@ -30,7 +39,7 @@ inline bool rawRead(const std::string& path, std::size_t* bytes = nullptr) {
 
 // Creates or empties the file and writes n bytes, block by block as a stream writes them.
 inline bool rawWrite(const std::string& path, const char* data, std::size_t n) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = rawOpen(path, "wb");
   if (f == nullptr) return false;
   bool written = true;
   for (std::size_t at = 0; at < n; at += kRawBlock) {
@@ -45,9 +54,9 @@ inline bool rawWrite(const std::string& path, const std::string& bytes) {
 
 // Copies from into to block by block.
 inline bool rawCopy(const std::string& from, const std::string& to) {
-  std::FILE* in = std::fopen(from.c_str(), "rb");
+  std::FILE* in = rawOpen(from, "rb");
   if (in == nullptr) return false;
-  std::FILE* out = std::fopen(to.c_str(), "wb");
+  std::FILE* out = rawOpen(to, "wb");
   if (out == nullptr) {
     std::fclose(in);
     return false;

@@ -139,16 +139,24 @@ class DocumentWriter {
  public:
   explicit DocumentWriter(std::FILE* file) : file_(file) {}
 
+  // Only whole blocks go out before the last one, so every write starts and ends on a block
+  // boundary of the file: writes that end inside a page cost the system much more.
   void put(const char* p, std::size_t n) {
-    if (n > kCopyBlock - used_) {
-      flush();
-      if (n >= kCopyBlock) {
-        if (std::fwrite(p, 1, n, file_) != n) failed_ = true;
-        return;
+    while (n > 0) {
+      if (used_ == 0 && n >= kCopyBlock) {
+        const std::size_t whole = n - n % kCopyBlock;
+        if (std::fwrite(p, 1, whole, file_) != whole) failed_ = true;
+        p += whole;
+        n -= whole;
+        continue;
       }
+      const std::size_t part = std::min(n, kCopyBlock - used_);
+      std::memcpy(g_outBlock + used_, p, part);
+      used_ += part;
+      p += part;
+      n -= part;
+      if (used_ == kCopyBlock) flush();
     }
-    std::memcpy(g_outBlock + used_, p, n);
-    used_ += n;
   }
 
   // A slot value, with the GBK characters whose second byte an RTF reader would take for a
@@ -221,7 +229,9 @@ void copyTemplate(std::FILE* in, DocumentWriter& out) {
     std::memmove(g_inBlock, g_inBlock + pos, end - pos);
     end -= pos;
     pos = 0;
-    const std::size_t want = sizeof g_inBlock - end;
+    // Whole blocks keep the reads on block boundaries of the file; the spare bytes of the
+    // buffer hold what a marker carried over.
+    const std::size_t want = std::min(sizeof g_inBlock - end, kCopyBlock);
     const std::size_t got = std::fread(g_inBlock + end, 1, want, in);
     end += got;
     if (got < want) atEnd = true;
