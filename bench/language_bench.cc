@@ -1,141 +1,136 @@
-// ToEnglishRtf on a result data file of 290 documents (the format's maximum of template lines)
-// against a single rewrite of the same file (read whole, written through the scratch file and
-// moved over it) in the same run, and how the cost grows with the number of template lines.
-// For comparison, the same template names set by one ChangeText call per template line, which
-// rewrites the whole file once per document.
-#include <benchmark/benchmark.h>
-
+// ToEnglishRtf and ModifyDataFile on result data files of 290 documents (the format's most
+// template lines), and over sizes from 1 KB to 50 MB, against one raw rewrite of the same files:
+// read whole, written to a scratch file that then replaces it (for ModifyDataFile the companion
+// file read and rewritten the same way too). The peak memory column shows whether memory grows
+// with the file: the sizes run in ascending order and the files are written in blocks.
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "report/language_conversion.h"
-#include "report/line_file.h"
+#include "harness.h"
+#include "raw_files.h"
 #include "suite/gbk.h"
 #include "support/session.h"
+#include "vesdoc/vesdoc.h"
+#include "work_session.h"
 
 namespace {
 
-using namespace vesdoc;
-using testing::gbk;
+using vesdoc::bench::Case;
+using vesdoc::testing::gbk;
+using vesdoc::testing::Session;
 
-constexpr char kFile[] = "C:\\SUITE\\tem\\bench.m01";
-constexpr int kSlotsPerDocument = 30;
+constexpr long kMostDocuments = 290;
+constexpr long kBytesPerDocument = 4 << 10;  // below 290 documents, for the smaller files
 
-// A file of documents as hosts write them: a template line, then slot lines, some of them with
-// a word of the table.
-void writeDocuments(long documents) {
-  const std::string words[] = {gbk("Q345R(热轧)"), gbk("扁钢 100x10"), gbk("不锈钢反置等边角钢"),
-                               "1.6 MPa", "shell of the vessel, inner diameter 1200 mm"};
+Session& sample() { return vesdoc::bench::workSession(); }
+
+// A result data file of about bytes bytes in documents documents, as hosts write them: a
+// template line, then slot lines cycling through slots 1 to 999, some holding a word of the
+// conversion tables; slot 5 of every document, which the companion file swaps, comes first.
+// Written in blocks, so that making it costs no memory. Returns its size.
+std::size_t writeResultData(const std::string& native, long documents, std::size_t bytes) {
+  static const std::string words[] = {gbk("Q345R(热轧)"), gbk("扁钢 100x10"),
+                                      gbk("不锈钢反置等边角钢"), "1.6 MPa",
+                                      "shell of the vessel, inner diameter 1200 mm"};
+  std::FILE* f = std::fopen(native.c_str(), "wb");
+  if (f == nullptr) return 0;
+  const std::size_t perDocument = std::max<std::size_t>(bytes / documents, 40);
+  std::size_t total = 0;
   std::string text;
   for (long d = 0; d < documents; ++d) {
-    text += "0 part" + std::to_string(d) + ".rtf\r\n";
-    for (int k = 1; k <= kSlotsPerDocument; ++k) {
+    text = "0 part" + std::to_string(d) + ".rtf\r\n5 design pressure " + std::to_string(d) + "\r\n";
+    for (int k = 1; text.size() < perDocument; k = k % 999 + 1) {
+      if (k == 5) continue;
       text += std::to_string(k) + " " + words[k % 5] + "\r\n";
     }
+    std::fwrite(text.data(), 1, text.size(), f);
+    total += text.size();
   }
-  testing::session().inst.write("tem/bench.m01", text);
+  std::fclose(f);
+  return total;
 }
 
-void BM_ToEnglishRtf(benchmark::State& state) {
-  writeDocuments(state.range(0));
-  for (auto _ : state) {
-    if (report::ToEnglishRtf(kFile) != report::RewriteResult::kRewritten) {
-      state.SkipWithError("conversion failed");
-    }
+// The companion file: Chinese texts for slot 5 of every document.
+void writeCompanion(const std::string& native, long documents) {
+  std::string text = "1\r\n";
+  for (long d = 0; d < documents; ++d) {
+    text += "5  " + gbk("设计压力 ") + std::to_string(d) + "\r\n";
   }
-  state.counters["lines"] = static_cast<double>(state.range(0) * (kSlotsPerDocument + 1));
+  vesdoc::bench::rawWrite(native, text);
 }
 
-void BM_SingleRewrite(benchmark::State& state) {
-  writeDocuments(state.range(0));
-  std::vector<std::string> lines;
-  for (auto _ : state) {
-    report::readLines(kFile, lines);
-    if (!report::replaceLines(kFile, lines)) {
-      state.SkipWithError("rewrite failed");
-    }
-  }
+std::string sizeText(std::size_t bytes) {
+  if (bytes >= (1u << 20)) return std::to_string(bytes >> 20) + " MB";
+  return std::to_string(std::max<std::size_t>(bytes >> 10, 1)) + " KB";
 }
 
-void BM_ChangeTextPerTemplateLine(benchmark::State& state) {
-  writeDocuments(state.range(0));
-  for (auto _ : state) {
-    for (long d = 0; d < state.range(0); ++d) {
-      const std::string name = "xpart" + std::to_string(d) + ".rtf";
-      report::ChangeText(kFile, 0, name.c_str(), static_cast<int>(d + 1));
-    }
-  }
-}
-
-BENCHMARK(BM_ToEnglishRtf)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(290)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SingleRewrite)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(290)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangeTextPerTemplateLine)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(290)
-    ->Unit(benchmark::kMillisecond);
-
-// After the usual table: for each number of documents, ToEnglishRtf over the single rewrite,
-// and the per-line ChangeText sequence over the single rewrite (medians with repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type != Run::RT_Iteration && !median) continue;
-      const std::string name = run.run_name.function_name;
-      times_[std::atol(run.run_name.args.c_str())][name] = {run.GetAdjustedRealTime(),
-                                                            run.GetAdjustedCPUTime()};
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (auto& [documents, t] : times_) {
-      const Times rewrite = t["BM_SingleRewrite"];
-      if (rewrite.real <= 0 || rewrite.cpu <= 0) continue;
-      const Times conversion = t["BM_ToEnglishRtf"];
-      std::printf("%5ld documents: ToEnglishRtf / single rewrite %.2f real, %.2f CPU", documents,
-                  conversion.real / rewrite.real, conversion.cpu / rewrite.cpu);
-      if (t.count("BM_ChangeTextPerTemplateLine") != 0) {
-        const Times perLine = t["BM_ChangeTextPerTemplateLine"];
-        std::printf("; ChangeText per template line / single rewrite %.0f real, %.0f CPU",
-                    perLine.real / rewrite.real, perLine.cpu / rewrite.cpu);
-      }
-      std::printf("\n");
-    }
-  }
-
- private:
-  struct Times {
-    double real = 0;
-    double cpu = 0;
-  };
-  std::map<long, std::map<std::string, Times>> times_;
+struct Files {
+  std::string windows;  // the result data file as the host names it
+  std::string native, companion, scratch;
+  long documents;
+  std::string label;
 };
+
+Files makeFiles(const std::string& stem, std::size_t bytes, long documents) {
+  Session& s = sample();
+  Files f;
+  f.windows = "C:\\Suite\\work\\" + stem + ".m01";
+  f.native = s.inst.path("work/" + stem + ".m01");
+  f.companion = s.inst.path("work/" + stem + ".x01");
+  f.scratch = s.inst.path("tem/raw_scratch");
+  f.documents = documents;
+  const std::size_t written = writeResultData(f.native, documents, bytes);
+  writeCompanion(f.companion, documents);
+  f.label = sizeText(written) + ", " + std::to_string(documents) +
+            (documents == 1 ? " document" : " documents");
+  return f;
+}
+
+// One call of an export that takes the file's name, as a host passes it.
+vesdoc::bench::Side hostCall(void (*entry)(char*), const Files& f) {
+  return {[entry, f] {
+            std::string path = f.windows;
+            entry(path.data());
+            return true;
+          },
+          {}};
+}
+
+Case toEnglish(const Files& f) {
+  return {"ToEnglishRtf",
+          f.label,
+          hostCall(ToEnglishRtf, f),
+          {[f] { return vesdoc::bench::rawRewrite(f.native, f.scratch); }, {}}};
+}
+
+Case swapCompanion(const Files& f) {
+  return {"ModifyDataFile",
+          f.label,
+          hostCall(ModifyDataFile, f),
+          {[f] {
+             return vesdoc::bench::rawRead(f.companion) &&
+                    vesdoc::bench::rawRewrite(f.native, f.scratch) &&
+                    vesdoc::bench::rawRewrite(f.companion, f.scratch);
+           },
+           {}}};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  std::vector<Case> cases;
+  const Files typical = makeFiles("typical", kMostDocuments * 30 * 32, kMostDocuments);
+  cases.push_back(toEnglish(typical));
+  cases.push_back(swapCompanion(typical));
+  for (std::size_t bytes : {std::size_t{1} << 10, std::size_t{64} << 10, std::size_t{1} << 20,
+                            std::size_t{8} << 20, std::size_t{50} << 20}) {
+    const long documents =
+        std::clamp(static_cast<long>(bytes / kBytesPerDocument), 1L, kMostDocuments);
+    const Files f = makeFiles("s" + std::to_string(bytes), bytes, documents);
+    cases.push_back(toEnglish(f));
+    cases.push_back(swapCompanion(f));
+  }
+  return vesdoc::bench::run(argc, argv, cases);
 }

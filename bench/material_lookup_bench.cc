@@ -1,20 +1,16 @@
-// m61 per call on tables of 400 materials (1 200 property records), against, in the same run,
-// the profile read, opens and record reads that the look-up is bound to make for the same
-// material: the data root from the profile, the name index read in sequence up to the name, the
-// key search, the selection, the two walks of the thickness span and one curve of each curve
-// file, each file opened and closed per step. The ratio to those reads through the platform
-// layer is printed at the end (target 1.5 or less); BM_NativeReads shows what the platform's
-// Windows-path resolution adds. --benchmark_repetitions=9 compares medians.
-#include <benchmark/benchmark.h>
-
+// m61 on tables of 400 materials (1 200 property records), the wanted material the last of the
+// name index, against the file work that the look-up is bound to do for it, done raw: the
+// profile read for the data root, then the six opens, each closed before the next: the name
+// index read in sequence up to the name, the key search, the selection, the thickness span
+// walked back and forth, and one curve of each curve file.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "ratio_reporter.h"
+#include "harness.h"
+#include "raw_files.h"
 #include "suite/material_records.h"
 #include "support/session.h"
 #include "vesdoc/vesdoc.h"
@@ -24,9 +20,12 @@ namespace {
 using namespace vesdoc::testing;
 
 constexpr int kMaterials = 400;
-constexpr int kWanted = 350;  // near the end of the name index
+constexpr int kWanted = kMaterials;  // the last name of the index
 constexpr float kThickness = 20;
 constexpr float kTemperature = 150;
+constexpr std::size_t kIndexRecord = 24;
+constexpr std::size_t kPropertyRecord = 188;
+constexpr std::size_t kCurveRecord = 170;
 
 std::string materialName(int i) {
   char name[16];
@@ -34,8 +33,7 @@ std::string materialName(int i) {
   return name;
 }
 
-void putTables() {
-  Installation& inst = session().inst;
+void putTables(const Installation& inst) {
   std::vector<IndexEntry> index;
   std::vector<PropertyRow> rows;
   for (int i = 1; i <= kMaterials; ++i) {
@@ -53,47 +51,23 @@ void putTables() {
   inst.write("data/alpe.db", curveTable({curve}));
 }
 
-void BM_M61(benchmark::State& state) {
-  putTables();
-  std::string name = materialName(kWanted);
-  MaterialProps props;
-  for (auto _ : state) {
-    if (m61(1, 0, name.data(), kTemperature, kThickness, &props) != 0) {
-      state.SkipWithError("m61 failed");
-    }
-    benchmark::DoNotOptimize(props.value);
-  }
-}
-BENCHMARK(BM_M61)->Unit(benchmark::kMicrosecond);
-
-// The same reads, decoding only what steers them, on files opened through the platform layer
-// with the look-up's own Windows paths (as every open of the library is) or, for comparison,
-// with the C library on the native paths.
-bool gNative = false;
-
+// A table file opened raw for one step of the look-up.
 class Raw {
  public:
-  explicit Raw(const std::string& path)
-      : f_(gNative ? std::fopen(path.c_str(), "rb") : nullptr),
-        file_(gNative ? nullptr
-                      : vesdoc::platform::Current()->OpenFile(path.c_str(),
-                                                              vesdoc::platform::OpenMode::kRead)) {}
+  explicit Raw(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {}
   ~Raw() {
     if (f_ != nullptr) std::fclose(f_);
   }
   bool at(long index, std::size_t size, unsigned char* out) {
-    if (f_ == nullptr) return file_ != nullptr && file_->Seek(index * size) && next(size, out);
-    return std::fseek(f_, index * static_cast<long>(size), SEEK_SET) == 0 && next(size, out);
+    return f_ != nullptr && std::fseek(f_, index * static_cast<long>(size), SEEK_SET) == 0 &&
+           next(size, out);
   }
   bool next(std::size_t size, unsigned char* out) {
-    std::size_t got = 0;
-    if (f_ == nullptr) return file_ != nullptr && file_->Read(out, size, &got) && got == size;
-    return std::fread(out, 1, size, f_) == size;
+    return f_ != nullptr && std::fread(out, 1, size, f_) == size;
   }
 
  private:
   std::FILE* f_;
-  vesdoc::platform::FilePtr file_;
 };
 
 std::int32_t keyOf(const unsigned char* r) {
@@ -101,77 +75,76 @@ std::int32_t keyOf(const unsigned char* r) {
                                    (static_cast<std::uint32_t>(r[3]) << 24));
 }
 
-void rawReads(benchmark::State& state, bool native) {
-  putTables();
-  gNative = native;
-  Installation& inst = session().inst;
-  const std::string matn = native ? inst.path("data/matn.db") : "..\\data\\matn.db";
-  const std::string m61db = native ? inst.path("data/m61.db") : "../data/m61.db";
-  const std::string em = native ? inst.path("data/EM.db") : "../data/EM.db";
-  const std::string alpe = native ? inst.path("data/alpe.db") : "../data/alpe.db";
-  const std::string wanted = materialName(kWanted);
-  const std::int32_t key = propertyKey(1, kWanted);
-  unsigned char rec[188];
-  char root[200];
-  for (auto _ : state) {
-    // The data root, read at the start of every look-up.
-    vesdoc::platform::Current()->ProfileString("VQ4-2024", "NewServerPath", "..", root,
-                                               sizeof root);
-    {  // name index
+struct RawLookup {
+  std::string profile, matn, m61db, em, alpe;
+  std::string wanted = materialName(kWanted);
+  std::int32_t key = propertyKey(1, kWanted);
+
+  bool operator()() const {
+    unsigned char rec[kPropertyRecord];
+    if (!vesdoc::bench::rawRead(profile)) return false;  // the data root
+    {                                                    // name index
       Raw in(matn);
-      in.next(24, rec);
-      while (in.next(24, rec) &&
-             std::strncmp(reinterpret_cast<char*>(rec), wanted.c_str(), 20) != 0) {
+      if (!in.next(kIndexRecord, rec)) return false;
+      bool found = false;
+      while (!found && in.next(kIndexRecord, rec)) {
+        found = std::strncmp(reinterpret_cast<char*>(rec), wanted.c_str(), 20) == 0;
       }
+      if (!found) return false;
     }
     long found = -1;
     {  // key search
       Raw in(m61db);
-      in.at(0, 188, rec);
+      if (!in.at(0, kPropertyRecord, rec)) return false;
       long lo = 1, hi = (rec[0] | (rec[1] << 8)) - 1;
       while (lo <= hi && found < 0) {
         const long mid = (lo + hi) / 2;
-        in.at(mid, 188, rec);
+        if (!in.at(mid, kPropertyRecord, rec)) return false;
         if (keyOf(rec) == key) found = mid;
-        if (keyOf(rec) < key) {
+        if (keyOf(rec) < key)
           lo = mid + 1;
-        } else {
+        else
           hi = mid - 1;
-        }
       }
     }
+    if (found < 0) return false;
     {  // selection: the found record is the middle one of the run, which holds 20 mm
       Raw in(m61db);
-      in.at(found, 188, rec);
+      in.at(found, kPropertyRecord, rec);
     }
     {  // thickness span: back to the record before the run, forward to the one after it
       Raw in(m61db);
       long f = found;
-      while (in.at(f - 1, 188, rec) && keyOf(rec) == key) --f;
-      in.at(f, 188, rec);
+      while (in.at(f - 1, kPropertyRecord, rec) && keyOf(rec) == key) --f;
+      in.at(f, kPropertyRecord, rec);
       long l = f;
-      while (in.at(l + 1, 188, rec) && keyOf(rec) == key) ++l;
-      in.at(l, 188, rec);
+      while (in.at(l + 1, kPropertyRecord, rec) && keyOf(rec) == key) ++l;
+      in.at(l, kPropertyRecord, rec);
     }
-    {
-      Raw in(em);
-      in.at(0, 170, rec);
-    }
-    {
-      Raw in(alpe);
-      in.at(0, 170, rec);
-    }
-    benchmark::DoNotOptimize(rec[0]);
+    Raw(em).at(0, kCurveRecord, rec);
+    Raw(alpe).at(0, kCurveRecord, rec);
+    return true;
   }
-}
-void BM_RawReads(benchmark::State& state) { rawReads(state, false); }
-BENCHMARK(BM_RawReads)->Unit(benchmark::kMicrosecond);
-void BM_NativeReads(benchmark::State& state) { rawReads(state, true); }
-BENCHMARK(BM_NativeReads)->Unit(benchmark::kMicrosecond);
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  vesdoc::bench::RatioReporter reporter("BM_M61", "BM_RawReads", "m61 / raw reads");
-  return vesdoc::bench::runWithRatio(argc, argv, reporter);
+  Session& s = session();
+  putTables(s.inst);
+  RawLookup raw{s.inst.profilePath(), s.inst.path("data/matn.db"), s.inst.path("data/m61.db"),
+                s.inst.path("data/EM.db"), s.inst.path("data/alpe.db")};
+  const std::vector<vesdoc::bench::Case> cases = {
+      {"m61",
+       "400 materials, 1 200 records, last name",
+       {[] {
+          std::string name = materialName(kWanted);
+          MaterialProps props;
+          return m61(1, 0, name.data(), kTemperature, kThickness, &props) == 0;
+        },
+        {}},
+       {raw, {}},
+       "mandated opens and reads"},
+  };
+  return vesdoc::bench::run(argc, argv, cases);
 }

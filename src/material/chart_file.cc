@@ -1,6 +1,7 @@
 #include "material/chart_file.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "material/number_scanner.h"
 #include "platform/text_file.h"
@@ -24,11 +25,14 @@ bool countsFit(short points, short curves, short wantPoints, short wantCurves,
 
 bool readChart(const char* path, short pointCount, short curveCount, ChartCapacity capacity,
                ChartArrays& chart) {
-  // The text layer's buffer alone: the numbers need no stream around it.
-  platform::TextBuf in;
-  in.attach(platform::OpenBinary(path, platform::OpenMode::kRead));
-  if (!in.is_open()) return false;
-  NumberScanner numbers(&in);
+  // The bytes as they are, straight into the scanner's blocks: no text layer between. A read
+  // error ends the numbers, so the chart does not read.
+  platform::FilePtr file = platform::OpenBinary(path, platform::OpenMode::kRead);
+  if (!file) return false;
+  NumberScanner numbers([f = file.get()](char* out, std::size_t n) {
+    std::size_t got = 0;
+    return f->Read(out, n, &got) ? got : std::size_t{0};
+  });
   short points = 0;
   short curves = 0;
   if (!numbers.readShort(points) || !numbers.readShort(curves)) return false;

@@ -84,9 +84,10 @@ const char* scanFloat(const char* p, const char* end, float* fast, bool* fastOk)
 }  // namespace
 
 bool NumberScanner::refill() {
-  const std::streamsize n = in_->sgetn(block_, kBlock);
+  const std::size_t n = atEnd_ ? 0 : source_(block_, kBlock);
+  atEnd_ = n == 0;
   pos_ = block_;
-  end_ = block_ + (n > 0 ? n : 0);
+  end_ = block_ + n;
   return n > 0;
 }
 

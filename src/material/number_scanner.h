@@ -1,18 +1,30 @@
-// Numbers read from a stream buffer as formatted extraction (operator>> in the classic locale)
+// Numbers read from a source of bytes as formatted extraction (operator>> in the classic locale)
 // reads them, without the per-number cost of the stream machinery: the same characters are
 // taken, the same values result and the same inputs fail. The scanner reads ahead in blocks, so
-// the buffer is of no further use to anyone else.
+// the source is of no further use to anyone else. A CR is white space, so a text file needs no
+// CR LF translation for it.
 #ifndef VESDOC_MATERIAL_NUMBER_SCANNER_H_
 #define VESDOC_MATERIAL_NUMBER_SCANNER_H_
 
+#include <cstddef>
+#include <functional>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 namespace vesdoc::material {
 
 class NumberScanner {
  public:
-  explicit NumberScanner(std::streambuf* in) : in_(in) {}
+  // Fills out with up to n bytes and returns how many; 0 at the end (or on an error, which so
+  // ends the numbers too). Not called again once it has given 0.
+  using Source = std::function<std::size_t(char* out, std::size_t n)>;
+  explicit NumberScanner(Source source) : source_(std::move(source)) {}
+  explicit NumberScanner(std::streambuf* in)
+      : NumberScanner([in](char* out, std::size_t n) {
+          const std::streamsize got = in->sgetn(out, static_cast<std::streamsize>(n));
+          return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+        }) {}
 
   // Skips white space, then reads a decimal integer ([+-]digits) that fits 16 bits.
   bool readShort(short& v);
@@ -38,7 +50,8 @@ class NumberScanner {
   }
 
   static constexpr int kBlock = 4096;
-  std::streambuf* in_;
+  Source source_;
+  bool atEnd_ = false;
   bool good_ = true;
   char block_[kBlock];
   const char* pos_ = block_;

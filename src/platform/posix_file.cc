@@ -61,29 +61,26 @@ class PosixFile final : public File {
   int fd_;
 };
 
-int openFlags(OpenMode mode) {
-  switch (mode) {
-    case OpenMode::kRead:
-      return O_RDONLY;
-    case OpenMode::kWrite:
-      return O_WRONLY | O_CREAT | O_TRUNC;
-    case OpenMode::kAppend:
-      return O_WRONLY | O_CREAT | O_APPEND;
-    case OpenMode::kUpdate:
-      return O_RDWR;
-    case OpenMode::kCreateNew:
-      return O_WRONLY | O_CREAT | O_EXCL;
-  }
-  return O_RDONLY;
-}
-
 }  // namespace
 
-FilePtr openNativeFile(const std::string& native, OpenMode mode) {
-  int fd;
-  do {
-    fd = ::open(native.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+int nativeOpenFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::kRead:
+      return O_CLOEXEC | O_RDONLY;
+    case OpenMode::kWrite:
+      return O_CLOEXEC | O_WRONLY | O_CREAT | O_TRUNC;
+    case OpenMode::kAppend:
+      return O_CLOEXEC | O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::kUpdate:
+      return O_CLOEXEC | O_RDWR;
+    case OpenMode::kCreateNew:
+      return O_CLOEXEC | O_WRONLY | O_CREAT | O_EXCL;
+  }
+  return O_CLOEXEC | O_RDONLY;
+}
+
+
+FilePtr adoptNativeFile(int fd) {
   if (fd < 0) return nullptr;
   // Linux opens a directory for reading; Windows refuses it, and it holds no bytes anyway.
   struct stat st;

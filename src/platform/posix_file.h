@@ -8,8 +8,12 @@
 
 namespace vesdoc::platform {
 
-// nullptr when the file cannot be opened in mode or is a directory.
-FilePtr openNativeFile(const std::string& native, OpenMode mode);
+// The open(2) flags of mode, O_CLOEXEC among them.
+int nativeOpenFlags(OpenMode mode);
+
+// The file of descriptor fd, opened with nativeOpenFlags; nullptr when fd is -1 or a directory
+// (then closed).
+FilePtr adoptNativeFile(int fd);
 
 // rename(2): replaces to in one step, its old file first linked to backup when that is not
 // empty. False, nothing changed, when from is a directory or the rename fails.

@@ -1,9 +1,14 @@
 #include "platform/posix_paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,21 +26,6 @@ int driveOf(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';
   if (c >= 'A' && c <= 'Z') return c - 'A';
   return -1;
-}
-
-// Case-insensitive comparison as Windows file names have it: the letters that upper-casing in
-// the code page changes (the single-byte ones and double-byte ones such as full-width Latin)
-// fold, other characters compare exactly.
-bool sameName(const char* a, const char* b) {
-  for (;;) {
-    if (*a == '\0' || *b == '\0') return *a == *b;
-    char x[2] = {a[0], a[1]}, y[2] = {b[0], b[1]};
-    const std::size_t nx = foldCharacter(x, x[1] == '\0' ? 1 : 2, true);
-    const std::size_t ny = foldCharacter(y, y[1] == '\0' ? 1 : 2, true);
-    if (nx != ny || x[0] != y[0] || (nx == 2 && x[1] != y[1])) return false;
-    a += nx;
-    b += ny;
-  }
 }
 
 std::string currentNativeDirectory() {
@@ -62,25 +52,178 @@ std::string realPath(const std::string& path) {
   return out;
 }
 
-// Replaces name by the entry of dir that matches it; false when there is none.
-bool matchEntry(const std::string& dir, std::string* name) {
-  struct stat st;
-  if (::lstat(join(dir, *name).c_str(), &st) == 0) return true;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return false;
-  bool found = false;
-  while (struct dirent* e = ::readdir(d)) {
-    if (sameName(e->d_name, name->c_str())) {
-      *name = e->d_name;
-      found = true;
-      break;
-    }
+// A name as Windows compares file names: the letters that upper-casing in the code page changes
+// (the single-byte ones and double-byte ones such as full-width Latin) folded, other characters
+// as they are. Two names match when their folded forms are equal.
+std::string folded(const char* name) {
+  std::string out;
+  while (*name != '\0') {
+    char c[2] = {name[0], name[1]};
+    const std::size_t n = foldCharacter(c, c[1] == '\0' ? 1 : 2, true);
+    out.append(c, n);
+    name += n;
   }
-  ::closedir(d);
-  return found;
+  return out;
 }
 
+int openRetrying(const std::string& native, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(native.c_str(), flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// True when dir is the drive root root: the same existing directory, however it is reached.
+bool atRoot(const std::string& dir, const std::string& root) {
+  if (dir == root) return true;
+  struct stat sa, sb;
+  return ::stat(dir.empty() ? "." : dir.c_str(), &sa) == 0 && ::stat(root.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Deepest directory below a drive root whose distance to it is kept.
+constexpr int kDeepestDirectory = 64;
+
+bool isDots(const std::string& name) { return name == "." || name == ".."; }
+
+std::int64_t changeTime(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Folders watched at once; the least recently used one is let go beyond it.
+constexpr std::size_t kWatchedFolders = 32;
+
+#ifdef __linux__
+constexpr std::uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                         IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+#endif
+
 }  // namespace
+
+FolderNames::~FolderNames() {
+  if (watcher_ >= 0) ::close(watcher_);
+}
+
+bool FolderNames::match(const std::string& dir, std::string* name) {
+  const std::string folder = dir.empty() ? "." : dir;
+  struct stat st;
+  // Events first: a change made after them shows in the folder's time below.
+  takeEvents();
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  Folder* f = nullptr;
+  for (auto& [watch, candidate] : folders_) {
+    if (candidate.device == st.st_dev && candidate.inode == st.st_ino) f = &candidate;
+  }
+  if (f == nullptr) {
+    f = watch(folder, st.st_dev, st.st_ino);
+  } else if (changeTime(st) != f->changedAt && !f->eventSeen) {
+    list(folder, f);  // changed where no watch sees it
+  }
+  Folder unwatched;
+  if (f == nullptr) {
+    f = &unwatched;
+    list(folder, f);
+  }
+  f->changedAt = changeTime(st);
+  f->eventSeen = false;
+  f->lastUse = ++uses_;
+  auto it = f->names.find(folded(name->c_str()));
+  if (it == f->names.end() || it->second.empty()) return false;
+  *name = it->second.front();
+  return true;
+}
+
+FolderNames::Folder* FolderNames::watch(const std::string& dir, dev_t device, ino_t inode) {
+#ifdef __linux__
+  if (watcher_ == -2) watcher_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watcher_ < 0) return nullptr;
+  if (folders_.size() >= kWatchedFolders) {
+    auto oldest = folders_.begin();
+    for (auto it = folders_.begin(); it != folders_.end(); ++it) {
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    ::inotify_rm_watch(watcher_, oldest->first);
+    folders_.erase(oldest);
+  }
+  // Watched before it is listed, so that no change falls between the two.
+  const int watch = ::inotify_add_watch(watcher_, dir.c_str(), kWatchedEvents);
+  if (watch < 0) return nullptr;
+  Folder& f = folders_[watch];
+  f = Folder();
+  f.device = device;
+  f.inode = inode;
+  list(dir, &f);
+  return &f;
+#else
+  (void)dir;
+  (void)device;
+  (void)inode;
+  return nullptr;
+#endif
+}
+
+void FolderNames::list(const std::string& dir, Folder* folder) {
+  folder->names.clear();
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (struct dirent* e = ::readdir(d)) {
+    folder->names[folded(e->d_name)].push_back(e->d_name);
+  }
+  ::closedir(d);
+}
+
+void FolderNames::forget(int watch) {
+  auto it = folders_.find(watch);
+  if (it == folders_.end()) return;
+#ifdef __linux__
+  ::inotify_rm_watch(watcher_, watch);
+#endif
+  folders_.erase(it);
+}
+
+void FolderNames::takeEvents() {
+#ifdef __linux__
+  if (watcher_ < 0 || folders_.empty()) return;
+  alignas(struct inotify_event) char buf[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(watcher_, buf, sizeof buf);
+    if (n <= 0) return;  // EAGAIN: nothing more
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const struct inotify_event*>(buf + at);
+      at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+      if ((e->mask & IN_Q_OVERFLOW) != 0) {
+        // Events were lost: every folder is listed afresh.
+        while (!folders_.empty()) forget(folders_.begin()->first);
+        continue;
+      }
+      auto it = folders_.find(e->wd);
+      if (it == folders_.end()) continue;
+      if ((e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
+        forget(e->wd);
+        continue;
+      }
+      if (e->len == 0) continue;
+      Folder& f = it->second;
+      f.eventSeen = true;
+      std::vector<std::string>& spelt = f.names[folded(e->name)];
+      if ((e->mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
+        if (std::find(spelt.begin(), spelt.end(), e->name) == spelt.end()) {
+          spelt.push_back(e->name);
+        }
+      } else {
+        spelt.erase(std::remove(spelt.begin(), spelt.end(), e->name), spelt.end());
+      }
+    }
+  }
+#endif
+}
+
+bool PosixPaths::matchEntry(const std::string& dir, std::string* name) {
+  struct stat st;
+  if (::lstat(join(dir, *name).c_str(), &st) == 0) return true;
+  return folderNames_.match(dir, name);
+}
 
 std::string PosixPaths::driveRoot(int drive) {
   const char* set = std::getenv("VESDOC_DRIVES");
@@ -99,42 +242,72 @@ std::string PosixPaths::driveDirectory(int drive) {
   return driveDirectory_[drive].empty() ? driveRoot(drive) : driveDirectory_[drive];
 }
 
-std::string PosixPaths::resolve(const char* path) {
-  std::string base;
-  std::string root;  // the native root of the drive the path lies on; empty: none
+PosixPaths::Parsed PosixPaths::parse(const char* path) {
+  Parsed p;
   const char* rest = path;
   int drive = driveOf(path[0]);
   if (drive >= 0 && path[1] == ':') {
     rest = path + 2;
-    root = driveRoot(drive);
-    base = isSeparator(*rest) ? root : driveDirectory(drive);
+    p.root = driveRoot(drive);
+    p.base = isSeparator(*rest) ? p.root : driveDirectory(drive);
   } else if (isSeparator(path[0]) && currentDrive_ >= 0) {
-    root = driveRoot(currentDrive_);
-    base = root;
+    p.root = driveRoot(currentDrive_);
+    p.base = p.root;
   } else if (isSeparator(path[0])) {
-    base = "/";  // no drive yet: a native absolute path
+    p.base = "/";  // no drive yet: a native absolute path
   } else if (currentDrive_ >= 0) {
-    root = driveRoot(currentDrive_);
+    p.root = driveRoot(currentDrive_);
   }
   // base empty: relative to the process's directory.
-  bool matching = true;
-  int entered = 0;  // names of the path itself that a ".." may still leave
   while (*rest != '\0') {
     while (isSeparator(*rest)) ++rest;
     const char* end = rest;
     while (*end != '\0' && !isSeparator(*end)) ++end;
     if (end == rest) break;
-    std::string name(rest, end);
+    p.names.emplace_back(rest, end);
+    rest = end;
+  }
+  // As on Windows, ".." at the root of a drive stays there. Only a leading one can get there:
+  // after a name of the path itself, ".." leaves that name. From the directory that we made
+  // current, how far the root lies is known while the process is still there.
+  int above = -1;  // ".." that still lead up from the process's directory; -1: not known
+  if (p.base.empty() && !p.root.empty() && !p.names.empty() && p.names[0] == ".." &&
+      here_.depth >= 0 && here_.root == p.root) {
+    struct stat st;
+    if (::stat(".", &st) == 0 && st.st_dev == here_.device && st.st_ino == here_.inode) {
+      above = here_.depth;
+    }
+  }
+  std::size_t& i = p.first;
+  for (; i < p.names.size() && isDots(p.names[i]); ++i) {
+    if (p.names[i] == ".." && !p.root.empty()) {
+      const bool rootReached = above >= 0 ? above == 0 : atRoot(p.base, p.root);
+      if (rootReached) continue;
+      if (above > 0) --above;
+    }
+    p.base = join(p.base, p.names[i]);
+  }
+  p.plain = std::none_of(p.names.begin() + i, p.names.end(), isDots);
+  return p;
+}
+
+std::string PosixPaths::written(const Parsed& p) {
+  std::string path = p.base;
+  for (std::size_t k = p.first; k < p.names.size(); ++k) path = join(path, p.names[k]);
+  return path.empty() ? "." : path;
+}
+
+std::string PosixPaths::match(Parsed& p) {
+  std::string& base = p.base;
+  bool matching = true;
+  int entered = 0;  // names of the path itself that a ".." may still leave
+  for (std::size_t i = p.first; i < p.names.size(); ++i) {
+    std::string& name = p.names[i];
     if (name == "..") {
-      // As on Windows, ".." at the root of a drive stays there.
       if (entered > 0) {
         --entered;
-      } else if (!root.empty()) {
-        std::string realRoot = realPath(root);
-        if (!realRoot.empty() && realPath(base.empty() ? "." : base) == realRoot) {
-          rest = end;
-          continue;
-        }
+      } else if (!p.root.empty() && atRoot(base, p.root)) {
+        continue;
       }
       base = join(base, name);
     } else if (name == ".") {
@@ -145,10 +318,59 @@ std::string PosixPaths::resolve(const char* path) {
       if (matching) matching = matchEntry(base, &name);
       base = join(base, name);
     }
-    rest = end;
   }
   if (base.empty()) base = ".";
   return base;
+}
+
+std::string PosixPaths::resolve(const char* path) {
+  Parsed p = parse(path);
+  // Mostly the path names what is there, spelt as it is: then no folder needs matching.
+  if (p.plain) {
+    std::string asWritten = written(p);
+    struct stat st;
+    if (::lstat(asWritten.c_str(), &st) == 0) return asWritten;
+  }
+  return match(p);
+}
+
+int PosixPaths::open(const char* path, int flags, mode_t mode) {
+  Parsed p = parse(path);
+  if (p.plain && (flags & O_EXCL) != 0) {
+    // A new file: taken when it is there as written, else created once its name is matched.
+    struct stat st;
+    if (::lstat(written(p).c_str(), &st) == 0) {
+      errno = EEXIST;
+      return -1;
+    }
+  } else if (p.plain) {
+    // An existing file as written: opened at once (created only once its name is matched).
+    const int fd = openRetrying(written(p), flags & ~O_CREAT, mode);
+    if (fd >= 0 || errno != ENOENT) return fd;
+  }
+  return openRetrying(match(p), flags, mode);
+}
+
+void PosixPaths::noteDirectory() {
+  here_ = Here();
+  if (currentDrive_ < 0) return;
+  const std::string root = driveRoot(currentDrive_);
+  struct stat r, d, top;
+  if (::stat(root.c_str(), &r) != 0 || ::stat(".", &d) != 0 || ::stat("/", &top) != 0) return;
+  std::string up = ".";
+  for (int depth = 0; depth <= kDeepestDirectory; ++depth) {
+    struct stat st;
+    if (::stat(up.c_str(), &st) != 0) return;
+    if (st.st_dev == r.st_dev && st.st_ino == r.st_ino) {
+      here_.device = d.st_dev;
+      here_.inode = d.st_ino;
+      here_.depth = depth;
+      here_.root = root;
+      return;
+    }
+    if (st.st_dev == top.st_dev && st.st_ino == top.st_ino) return;  // not below the root
+    up = depth == 0 ? std::string("..") : up + "/..";
+  }
 }
 
 namespace {
@@ -246,6 +468,7 @@ bool PosixPaths::SetCurrentDrive(int drive) {
   std::string dir = driveDirectory_[drive].empty() ? root : driveDirectory_[drive];
   if (::chdir(dir.c_str()) != 0 && ::chdir(root.c_str()) != 0) return false;
   currentDrive_ = drive;
+  noteDirectory();
   return true;
 }
 
@@ -265,6 +488,7 @@ bool PosixPaths::ChangeDirectory(const char* path) {
   }
   if (::chdir(native.c_str()) != 0) return false;
   givenDirectory_[givenDrive] = given;
+  noteDirectory();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The POSIX backend: Linux development, the tests and the demo host. Its settings come from the
 // environment, read at each use, so that a test can point it at a fresh installation.
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,7 +150,7 @@ class PosixPlatform final : public Platform {
 
   FilePtr OpenFile(const char* path, OpenMode mode) override {
     if (path == nullptr || *path == '\0') return nullptr;
-    return openNativeFile(paths_.resolve(path), mode);
+    return adoptNativeFile(paths_.open(path, nativeOpenFlags(mode), 0666));
   }
 
   bool RenameOver(const char* from, const char* to, const char* backup) override {

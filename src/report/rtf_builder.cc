@@ -10,6 +10,7 @@
 #include "common/code_page.h"
 #include "common/file_names.h"
 #include "common/profile.h"
+#include "platform/find_byte.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "report/file_messages.h"
@@ -155,16 +156,24 @@ class DocumentWriter {
  public:
   explicit DocumentWriter(platform::File& file) : file_(file) {}
 
+  // Only whole blocks go out before the last one, so every write starts and ends on a block
+  // boundary of the file: writes that end inside a page cost the system much more.
   void put(const char* p, std::size_t n) {
-    if (n > kCopyBlock - used_) {
-      flush();
-      if (n >= kCopyBlock) {
-        if (!failed_ && !file_.Write(p, n)) failed_ = true;
-        return;
+    while (n > 0) {
+      if (used_ == 0 && n >= kCopyBlock) {
+        const std::size_t whole = n - n % kCopyBlock;
+        if (!failed_ && !file_.Write(p, whole)) failed_ = true;
+        p += whole;
+        n -= whole;
+        continue;
       }
+      const std::size_t part = std::min(n, kCopyBlock - used_);
+      std::memcpy(g_outBlock + used_, p, part);
+      used_ += part;
+      p += part;
+      n -= part;
+      if (used_ == kCopyBlock) flush();
     }
-    std::memcpy(g_outBlock + used_, p, n);
-    used_ += n;
   }
 
   // A slot value, with the GBK characters whose second byte an RTF reader would take for a
@@ -239,8 +248,11 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
     std::memmove(g_inBlock, g_inBlock + pos, end - pos);
     end -= pos;
     pos = 0;
+    // Whole blocks keep the reads on block boundaries of the file; the spare bytes of the
+    // buffer hold what a marker carried over.
+    const std::size_t want = std::min(sizeof g_inBlock - end, kCopyBlock);
     std::size_t got = 0;
-    if (!in.Read(g_inBlock + end, sizeof g_inBlock - end, &got)) readError = true;
+    if (!in.Read(g_inBlock + end, want, &got)) readError = true;
     end += got;
     if (got == 0) atEnd = true;
   };
@@ -252,7 +264,7 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
       continue;
     }
     const char* start = g_inBlock + pos;
-    const char* dollar = static_cast<const char*>(std::memchr(start, '$', end - pos));
+    const char* dollar = platform::findByte(start, g_inBlock + end, '$');
     if (dollar == nullptr) {
       out.put(start, end - pos);
       pos = end;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/find_byte.h"
 #include "platform/text_file.h"
 #include "suite/gbk.h"
 #include "support/fixture.h"
@@ -85,6 +86,57 @@ TEST_F(PathTest, NewFilesKeepTheCaseGivenInsideExistingFolders) {
   f.reset();
   EXPECT_TRUE(inst.exists("tem/NewFile.dat"));
   EXPECT_FALSE(platform::OpenBinary("..\\nofolder\\x.dat", platform::OpenMode::kWrite));
+}
+
+// Every mode reaches the existing file however it is spelt; only a missing one is created, and a
+// new file's name is taken whatever its case.
+TEST_F(PathTest, OpenReachesTheExistingFileWhateverTheCase) {
+  using platform::OpenMode;
+  inst.write("tem/Mixed.Txt", "old");
+  auto put = [](const char* path, OpenMode mode, const std::string& bytes) {
+    platform::FilePtr f = platform::OpenBinary(path, mode);
+    ASSERT_TRUE(f) << path;
+    ASSERT_TRUE(f->Write(bytes.data(), bytes.size()));
+    ASSERT_TRUE(f->Close());
+  };
+  {
+    platform::FilePtr f = platform::OpenBinary("..\\TEM\\MIXED.TXT", OpenMode::kRead);
+    ASSERT_TRUE(f);
+    char buf[8] = {};
+    std::size_t got = 0;
+    EXPECT_TRUE(f->Read(buf, sizeof buf, &got));
+    EXPECT_EQ(got, 3u);
+    EXPECT_STREQ(buf, "old");
+  }
+  put("..\\tem\\mixed.txt", OpenMode::kWrite, "new");
+  put("C:\\SUITE\\TEM\\MIXED.txt", OpenMode::kAppend, "er");
+  put("../Tem/mixed.TXT", OpenMode::kUpdate, "N");
+  EXPECT_EQ(inst.read("tem/Mixed.Txt"), "Newer");
+  EXPECT_FALSE(platform::OpenBinary("..\\tem\\Mixed.Txt", OpenMode::kCreateNew));
+  EXPECT_FALSE(platform::OpenBinary("..\\TEM\\MIXED.TXT", OpenMode::kCreateNew));
+  std::size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(inst.path("tem"))) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  EXPECT_EQ(inst.read("tem/Mixed.Txt"), "Newer");
+  EXPECT_FALSE(platform::OpenBinary("..\\tem\\missing.txt", OpenMode::kRead));
+  EXPECT_FALSE(platform::OpenBinary("..\\tem\\missing.txt", OpenMode::kUpdate));
+  EXPECT_FALSE(inst.exists("tem/missing.txt"));
+}
+
+// The host may leave the directory that the library made current: a ".." must then be judged
+// from where the process really is.
+TEST_F(PathTest, ParentOfTheRootAfterTheHostChangedDirectory) {
+  inst.write("tem/x.txt", "x");
+  ASSERT_TRUE(Current()->Exists("..\\tem\\x.txt", FileKind::kRegular));
+  std::filesystem::current_path(inst.path(".."));  // the drive root, behind the library's back
+  EXPECT_TRUE(Current()->Exists("..\\suite\\tem\\x.txt", FileKind::kRegular));
+  EXPECT_TRUE(Current()->Exists("..\\..\\SUITE\\TEM\\X.TXT", FileKind::kRegular));
+  std::filesystem::current_path(inst.path("tem"));
+  EXPECT_TRUE(Current()->Exists("..\\tem\\x.txt", FileKind::kRegular));
+  EXPECT_FALSE(Current()->Exists("..\\..\\..\\tem\\x.txt", FileKind::kRegular));
 }
 
 TEST_F(PathTest, CurrentDirectoryIsTheProcessDirectory) {
@@ -188,6 +240,32 @@ TEST_F(PathTest, SameFileTellsFilesApartWhereTheFileIdsTellNothing) {
 }
 #endif
 
+// A lookup of a missing name lists its folder once and keeps the names; what changes in the
+// folder afterwards, through the library or not, must still be seen.
+TEST_F(PathTest, NamesOfAListedFolderFollowLaterChanges) {
+  auto exists = [](const char* p) { return Current()->Exists(p, FileKind::kRegular); };
+  EXPECT_FALSE(exists("..\\tem\\missing.txt"));  // tem is listed now
+  inst.write("tem/Later.TXT", "x");
+  EXPECT_TRUE(exists("..\\tem\\later.txt"));
+  std::filesystem::rename(inst.path("tem/Later.TXT"), inst.path("tem/Moved.Txt"));
+  EXPECT_FALSE(exists("..\\TEM\\LATER.TXT"));
+  EXPECT_TRUE(exists("..\\TEM\\MOVED.TXT"));
+  EXPECT_TRUE(Current()->RemoveFile("..\\tem\\moved.txt"));
+  EXPECT_FALSE(inst.exists("tem/Moved.Txt"));
+  EXPECT_FALSE(exists("..\\tem\\MOVED.txt"));
+  // The folder itself replaced by another of the same name.
+  inst.removeDirectory("tem");
+  inst.makeDirectory("tem");
+  inst.write("tem/Again.Txt", "x");
+  EXPECT_TRUE(exists("..\\tem\\again.txt"));
+#ifndef _WIN32
+  // A name spelt twice on a file system that tells case apart: either spelling matches.
+  inst.write("tem/again.TXT", "x");
+  inst.remove("tem/Again.Txt");
+  EXPECT_TRUE(exists("..\\tem\\AGAIN.txt"));
+#endif
+}
+
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");
   EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));
@@ -195,6 +273,29 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   EXPECT_FALSE(Current()->RemoveFile("..\\TEM\\GONE"));
   EXPECT_FALSE(Current()->RemoveFile("..\\tem"));
   EXPECT_TRUE(inst.exists("tem"));
+}
+
+// Every length and place around the block steps, from every start alignment: the first
+// occurrence or none, among bytes that differ from it in one bit, and for a byte above 0x7F.
+TEST(FindByteTest, FindsTheFirstOccurrenceAtEveryPlace) {
+  for (const char needle : {'$', static_cast<char>(0xB8)}) {
+    const char decoy = static_cast<char>(needle ^ 0x80);
+    char buf[80 + 16];
+    for (int start = 0; start < 16; ++start) {
+      for (int length = 0; length <= 80; ++length) {
+        for (int at = -1; at < length; ++at) {
+          char* p = buf + start;
+          for (int i = 0; i < length; ++i)
+            p[i] = i % 3 == 0 ? decoy : static_cast<char>(0xC0 + i % 32);
+          if (at >= 0) p[at] = needle;
+          if (at >= 0 && at + 1 < length) p[length - 1] = needle;  // a later one does not count
+          const char* found = platform::findByte(p, p + length, needle);
+          ASSERT_EQ(found, at < 0 ? nullptr : p + at)
+              << "start " << start << " length " << length << " at " << at;
+        }
+      }
+    }
+  }
 }
 
 // As CharUpperBuffA and CharLowerBuffA have it in code page 936: the letters of the single-byte

@@ -28,6 +28,8 @@ class Installation {
   std::string path(const std::string& relative) const;
   // Native path of the temporary directory that holds everything.
   const std::string& base() const { return base_; }
+  // Native path of the profile file that the installation's settings are read from.
+  const std::string& profilePath() const { return profile_; }
 
   void write(const std::string& relative, const std::string& bytes) const;
   std::string read(const std::string& relative) const;
