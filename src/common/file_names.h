@@ -49,7 +49,6 @@ inline constexpr char kHostResultTail[] = "\\tem\\vq4.";
 // host.
 inline constexpr char kChartMessageFile[] = "../tem/m71";
 
-
 // data below the installation root or (user files) the data root.
 inline constexpr char kIndexTail[] = "\\data\\matn.db";
 inline constexpr char kPropertyTail[] = "/data/m61.db";

@@ -37,8 +37,8 @@ std::string workingName(short propertyType, const std::string& name) {
   std::string w = name;
   if (propertyType == 2 || propertyType == 12) w = tubeBaseName(name.c_str());
   if (name.find(kNormalized) != std::string::npos || name.find(kHotRolled) != std::string::npos) {
-    w = name.substr(0, name.size() >= kConditionSuffixBytes ? name.size() - kConditionSuffixBytes
-                                                            : 0);
+    w = name.substr(0,
+                    name.size() >= kConditionSuffixBytes ? name.size() - kConditionSuffixBytes : 0);
   }
   if (name.find('#') != std::string::npos) w = name.substr(0, name.size() - 1);
   return upperAscii(w);

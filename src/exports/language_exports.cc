@@ -1,7 +1,6 @@
 // Exports of the language conversion and the companion text swap.
 #include "common/material_names.h"
 #include "exports/guard.h"
-
 #include "report/companion_swap.h"
 #include "report/language_conversion.h"
 #include "vesdoc/vesdoc.h"

@@ -1,7 +1,7 @@
 // Exports of the material property look-up: thin, guarded, calling the core.
 #include "exports/guard.h"
-#include "material/property_lookup.h"
 #include "material/pressure_test_check.h"
+#include "material/property_lookup.h"
 #include "vesdoc/vesdoc.h"
 
 extern "C" {

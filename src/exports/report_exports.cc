@@ -2,7 +2,6 @@
 #include "exports/guard.h"
 #include "report/installation.h"
 #include "report/rtf_builder.h"
-
 #include "vesdoc/vesdoc.h"
 
 using vesdoc::exports::guarded;
@@ -17,7 +16,6 @@ VESDOC_API void LocateExe(void) {
 VESDOC_API char* getfilename(char* name) {
   return guarded<char*>(nullptr, [&] { return vesdoc::report::getfilename(name); });
 }
-
 
 VESDOC_API int dottortf(int format) {
   return guarded(1, [&] { return vesdoc::report::dottortf(format); });

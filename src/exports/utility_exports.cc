@@ -10,10 +10,8 @@ using vesdoc::exports::guardedVoid;
 extern "C" {
 
 VESDOC_API int exchangefile(char* src, char* dst) {
-  return guarded(vesdoc::report::kNotMoved,
-                 [&] { return vesdoc::report::exchangefile(src, dst); });
+  return guarded(vesdoc::report::kNotMoved, [&] { return vesdoc::report::exchangefile(src, dst); });
 }
-
 
 VESDOC_API char* getdirectory(char* buf) {
   return guarded<char*>(buf, [&] { return vesdoc::report::getdirectory(buf); });

@@ -34,7 +34,6 @@ char g_chartPath[kChartPathBytes];
 char g_savedName[kSavedNameBytes];
 short g_temperatureExceeded = 0;
 
-
 bool containsUserChartMark(const std::string& chartFile) {
   return chartFile.find(kUserChartMark) != std::string::npos;
 }
@@ -138,7 +137,6 @@ Choice userPass(const std::string& installRoot, const char* name, float temperat
   }
   return choice;
 }
-
 
 // Writes the tube base name over the caller's name, never past the caller's terminator.
 void writeTubeBaseName(char* materialName) {

@@ -7,7 +7,6 @@
 
 namespace vesdoc::material {
 
-
 // v as a stream writes a float by default (%g, six significant digits), with a two-digit
 // exponent on every build.
 std::string formatFloat(float v);

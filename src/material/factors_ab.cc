@@ -72,8 +72,7 @@ float interpolateGeometry(short lengthCount, short diameterCount, const float* l
                           const float* diameterGrid, float lengthRatio, float diameterRatio,
                           short logLength, short logDiameter, short logValue, bool& failed) {
   failed = true;
-  platform::FilePtr file = platform::OpenBinary(common::kGeometryTable,
- platform::OpenMode::kRead);
+  platform::FilePtr file = platform::OpenBinary(common::kGeometryTable, platform::OpenMode::kRead);
   if (file == nullptr || !holdsWholeTable(*file) || lengthCount < 2) return kChartFailure;
 
   const short i = findSegment(lengthCount, lengthGrid, lengthRatio);

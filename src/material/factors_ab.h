@@ -14,7 +14,6 @@ struct m71;
 
 namespace vesdoc::material {
 
-
 inline constexpr short kLengthRatioCount = 34;
 inline constexpr short kDiameterRatioCount = 24;
 inline constexpr std::size_t kGeometryTableBytes =

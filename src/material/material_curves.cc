@@ -1,6 +1,5 @@
 #include "material/material_curves.h"
 
-
 #include "material/record_file.h"
 
 namespace vesdoc::material {

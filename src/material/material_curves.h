@@ -13,12 +13,10 @@ namespace vesdoc::material {
 inline constexpr float kModulusScale = 1000.0f;
 inline constexpr double kExpansionScale = 0.000001;
 
-
 // Piecewise-linear y at x over count points (xs ascending). Below xs[0] the first segment is
 // extended; above xs[count - 1] the segment to slot count is used, which the caller supplies.
 // count 1 gives ys[0]; count 0 or less gives 0.
 float interpLinear(short count, const float* xs, const float* ys, float x);
-
 
 // interpLinear over n points of arrays that hold `slots` entries: where the segment after the
 // last point would need a slot that is not there, the value of the last point is taken.
@@ -50,7 +48,6 @@ inline int expansionCurveNumber(int k, int materialIndex, float temperature) {
   if (k == kRelocatedCurve) return kRelocatedCurveNumber;
   return k;
 }
-
 
 }  // namespace vesdoc::material
 

@@ -14,7 +14,6 @@ namespace vesdoc::material {
 // it (common/file_names.h).
 inline constexpr std::size_t kDataRootBytes = 200;
 
-
 inline constexpr std::size_t kNameBytes = 20;
 // A name-index record: the name in kNameBytes bytes, then its material index (16 bits).
 inline constexpr std::size_t kIndexMaterialIndexOffset = kNameBytes;

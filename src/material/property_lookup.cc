@@ -209,7 +209,8 @@ float standardModulus(const std::string& root, const PropertyRecord& rec, float 
   if (rec.modulusCurve >= kModulusNone) return 0.0f;
   // EM.db missing, or a curve number past its end: none.
   CurveRecord curve;
-  if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve, &curve)) {
+  if (!readCurve(root + common::kModulusTail, rec.modulusCurve < 1 ? 1 : rec.modulusCurve,
+                 &curve)) {
     return 0.0f;
   }
   return evaluateCurve(curve, t, true) * kModulusScale;
@@ -227,13 +228,13 @@ float standardExpansion(const std::string& root, const PropertyRecord& rec, int 
     const int k = rec.expansionCurve < 1 ? 1 : rec.expansionCurve;
     // alpe.db missing, or a curve number past its end: none.
     CurveRecord curve;
-    if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t), &curve)) {
+    if (!readCurve(root + common::kExpansionTail, expansionCurveNumber(k, materialIndex, t),
+                   &curve)) {
       return 0.0f;
     }
     result = evaluateCurve(curve, t, true);
   }
   return static_cast<float>(result * kExpansionScale);
-
 }
 
 void finalChecks(MaterialProps* props) {

@@ -20,7 +20,6 @@ namespace vesdoc::material {
 short m61(short propertyType, short stressRow, const char* materialName, float temperature,
           float thickness, MaterialProps* props);
 
-
 }  // namespace vesdoc::material
 
 #endif  // VESDOC_MATERIAL_PROPERTY_LOOKUP_H_

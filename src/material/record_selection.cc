@@ -33,7 +33,6 @@ class PropertyTable::Reader {
   explicit Reader(PropertyTable& table) : file_(table.path_) {
     // One message per call, however often the table is opened.
     if (!file_.isOpen() && !table.missing_) {
-
       table.missing_ = true;
       platform::Current()->ShowMessageBox(text::kM61Missing, hostTitle().c_str(),
                                           platform::MessageKind::kPlain,

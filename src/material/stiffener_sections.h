@@ -17,7 +17,6 @@ inline constexpr int kSectionTypeCount = 11;  // 11: the user's own section, no 
 // The root, "/data/optype1.dat" and the terminator must fit this.
 inline constexpr std::size_t kSectionPathBufferSize = 200;
 
-
 // The lines of optype1.dat that belong to a section type, first and last included.
 struct SectionLines {
   int first;

@@ -34,7 +34,6 @@ bool TSubDialog::ShowModal() {
 
 void TSubDialog::takeText(const std::string& text) {
   common::copyCutBytes(chosenName, kChosenNameSize, text);
-
 }
 
 void TSubDialog::ComboBox1Click(const std::string& text) { takeText(text); }

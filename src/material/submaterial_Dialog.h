@@ -11,7 +11,6 @@
 
 namespace vesdoc::material {
 
-
 inline constexpr std::size_t kChosenNameSize = 24;
 
 // Clears list, then adds the words of the text file at path in order, leaving out a word

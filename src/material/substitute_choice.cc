@@ -8,7 +8,6 @@
 #include "material/chart_table_entry.h"
 #include "material/submaterial_Dialog.h"
 #include "platform/platform.h"
-
 #include "platform/text_file.h"
 
 namespace vesdoc::material {
@@ -43,7 +42,6 @@ void GetSubMat(void* owner, const char* materialName, char* substitute) {
   TSubDialog dialog(owner, const_cast<char*>(materialName));
   if (!dialog.ShowModal() || dialog.chosenName[0] == '\0' || substitute == nullptr) return;
   common::copyCutBytes(substitute, kSubstituteBytes, dialog.chosenName);
-
 }
 
 }  // namespace vesdoc::material

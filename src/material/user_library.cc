@@ -42,7 +42,6 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
     const int number = expansionCurveNumber(u.expansionCurve, q.materialIndex, t);
     expansion = static_cast<float>(fileCurve(q.dataRoot + common::kExpansionTail, number, t) *
                                    kExpansionScale);
-
   }
   props->modulus = modulus;
   props->expansion = expansion;
@@ -65,8 +64,7 @@ void fill(const UserRequest& q, const UserMaterialRecord& u, MaterialProps* prop
 }  // namespace
 
 short userLibraryLookup(const UserRequest& q, MaterialProps* props, UserMismatch* mismatch) {
-  RecordFile file(q.dataRoot + common::kUserLibraryTail
-);
+  RecordFile file(q.dataRoot + common::kUserLibraryTail);
   if (!file.isOpen()) return kNotFound;
   short code = kNotFound;
   unsigned char bytes[kUserRecordBytes];

@@ -141,8 +141,7 @@ RewriteResult ModifyDataFile(const char* file) {
   companionLines.clear();
 
   // The companion must take the result data file's texts before they are overwritten.
-  if (resultChanged &&
-      !platform::OpenBinary(companion.c_str(), platform::OpenMode::kUpdate)) {
+  if (resultChanged && !platform::OpenBinary(companion.c_str(), platform::OpenMode::kUpdate)) {
     return RewriteResult::kNotWritten;
   }
 

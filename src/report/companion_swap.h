@@ -47,7 +47,6 @@ std::string companionFileName(std::string_view path);
 // companion cannot be.
 RewriteResult ModifyDataFile(const char* file);
 
-
 // One line of a result data file as the swap sees it.
 struct SlotLine {
   std::string text;      // the line as stored

@@ -63,7 +63,8 @@ CoverResult FillCover(const char*, int format) {
   // cover cut short.
   platform::Replacement out(common::kCoverData);
   if (!out.is_open()) return CoverResult::kNotWritten;
-  out.out() << "0 " << (format == kFormatEnglish ? common::kCoverTemplateEnglish : common::kCoverTemplate)
+  out.out() << "0 "
+            << (format == kFormatEnglish ? common::kCoverTemplateEnglish : common::kCoverTemplate)
             << '\n';
   out.out() << "3 " << name << '\n';
   return out.commit() ? CoverResult::kWritten : CoverResult::kNotWritten;

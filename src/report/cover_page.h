@@ -13,7 +13,6 @@
 
 namespace vesdoc::report {
 
-
 inline constexpr std::size_t kCompanyBufferSize = 200;
 inline constexpr std::size_t kCompanyNameMax = 99;
 inline constexpr int kEditionNo = 2024;

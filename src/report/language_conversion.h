@@ -31,7 +31,6 @@ inline constexpr std::size_t kConvertedLineMax = 199;
 // Template lines a file of the format holds at most; the name table grows beyond it.
 inline constexpr std::size_t kTemplateLineMax = 290;
 
-
 struct WordReplacement {
   std::string_view word;
   std::string_view replacement;
@@ -61,7 +60,6 @@ const std::vector<std::string>& templateNameTable();
 // The file is opened from the caller's current directory, then LocateExe is called and the
 // result is written through "../tem/temp" to the same name, now relative to BIN.
 RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence);
-
 
 }  // namespace vesdoc::report
 

@@ -25,7 +25,6 @@
 
 namespace vesdoc::report {
 
-
 // Lines of an equipment list file and of componen.txt that are used.
 inline constexpr std::size_t kListLinesUsed = 200;
 

@@ -27,7 +27,6 @@ constexpr long kHighestSlot = kSlotCount - 1;
 constexpr std::size_t kSlotFileListLineLimit = 230;
 constexpr std::size_t kSlotFileLineLimit = kResultLineLimit + 8;
 
-
 // A marker is three '$' and three characters; look-ahead after a '$' is at most five bytes.
 constexpr std::size_t kMarkerBytes = 6;
 constexpr char kMarkerTooHigh[] = "!!!!!!";
@@ -311,7 +310,6 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
   // Too long a path is not opened; as for a missing template, the built document stays, empty
   // and listed.
   if (path.size() > kTemplatePathLimit) {
-
     showError(text::kTemplatePrefix + path + text::kTemplatePathTooLong,
               platform::MessageOwner::kNone);
     return false;
@@ -348,8 +346,6 @@ bool buildDocuments(int format) {
 
 }  // namespace
 
-int dottortf(int format) {
-  return splitPrintList() && buildDocuments(format) ? 0 : 1;
-}
+int dottortf(int format) { return splitPrintList() && buildDocuments(format) ? 0 : 1; }
 
 }  // namespace vesdoc::report

@@ -50,7 +50,6 @@ inline constexpr std::size_t kTemplatePathLimit = 229;
 // The report format whose templates carry the "s" prefix.
 inline constexpr int kConciseFormat = 3;
 
-
 int dottortf(int format);
 
 }  // namespace vesdoc::report

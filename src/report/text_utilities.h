@@ -17,7 +17,6 @@ inline constexpr std::size_t kAppendLineMax = 299;
 inline constexpr std::size_t kTempRootMax = 87;
 inline constexpr std::size_t kTempFileCount = 86;
 
-
 // Results of exchangefile.
 inline constexpr int kMoved = 0;
 inline constexpr int kSameName = 1;

@@ -113,7 +113,6 @@ inline constexpr char kISteel[] = "\xB9\xA4\xD7\xD6\xB8\xD6";
 // 用户自定义
 inline constexpr char kUserDefined[] = "\xD3\xC3\xBB\xA7\xD7\xD4\xB6\xA8\xD2\xE5";
 
-
 // The word-processor hand-off.
 // 调用OFFICE失败，请务必完整版安装微软OFFICE，或WPS OFFICE专业版 。
 inline constexpr char kWordStartFailed[] =

@@ -113,7 +113,6 @@ void WordExec(int format, const char* dataFileName) {
     std::size_t separator = line.find('\\');
     std::string document = root + (separator == std::string::npos ? line : line.substr(separator));
     if (line == common::kFirstDocument) {
-
       if (!p->DdeExecute(c, withName("[FileOpen .Name = ", document).c_str())) {
         return warn(text::kWordMacroFailed);
       }

@@ -1,10 +1,9 @@
-#include "material/pressure_test_check.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "material/pressure_test_check.h"
 #include "support/material_test.h"
 
 namespace vesdoc::material {

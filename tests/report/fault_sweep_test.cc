@@ -16,9 +16,9 @@
 #include "report/language_conversion.h"
 #include "report/rtf_builder.h"
 #include "report/text_utilities.h"
+#include "suite/gbk.h"
 #include "support/chart_writer.h"
 #include "support/fixture.h"
-#include "suite/gbk.h"
 #include "support/lines.h"
 #include "vesdoc/vesdoc.h"
 

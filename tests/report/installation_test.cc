@@ -1,6 +1,5 @@
 #include "report/installation.h"
 
-
 #include <cstring>
 #include <filesystem>
 #include <string>

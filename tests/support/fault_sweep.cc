@@ -140,7 +140,7 @@ class Judge {
     return path.substr(root_.size() + 1);
   }
   std::string shown(const std::string& path) const {
-    const std::string r = relative(path);
+    std::string r = relative(path);
     if (!r.empty()) return r;
     if (path.compare(0, base_.size(), base_) == 0) return "<base>" + path.substr(base_.size());
     return path;
@@ -182,8 +182,7 @@ class Judge {
     if (!atOne) {
       result.problems.push_back(point + ": files that change together are mixed:" + names);
     } else if (someAfter && someNot && (!killed || afterBeyondKillOnly)) {
-      result.problems.push_back(point + ": files that change together are half changed:" +
-                                names);
+      result.problems.push_back(point + ": files that change together are half changed:" + names);
     }
   }
 
