@@ -101,10 +101,11 @@ struct RawLookup {
         const long mid = (lo + hi) / 2;
         if (!in.at(mid, kPropertyRecord, rec)) return false;
         if (keyOf(rec) == key) found = mid;
-        if (keyOf(rec) < key)
+        if (keyOf(rec) < key) {
           lo = mid + 1;
-        else
+        } else {
           hi = mid - 1;
+        }
       }
     }
     if (found < 0) return false;

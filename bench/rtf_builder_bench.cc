@@ -126,7 +126,8 @@ std::string printList(const std::vector<std::string>& listed) {
   return text;
 }
 
-vesdoc::bench::Side dottortfWith(const std::string& list, std::function<void()> before = {}) {
+vesdoc::bench::Side dottortfWith(const std::string& list,
+                                 const std::function<void()>& before = {}) {
   return {[] { return dottortf(1) == 0 && quiet(sample()); },
           [list, before] {
             if (before) before();

@@ -79,7 +79,6 @@ int nativeOpenFlags(OpenMode mode) {
   return O_CLOEXEC | O_RDONLY;
 }
 
-
 FilePtr adoptNativeFile(int fd) {
   if (fd < 0) return nullptr;
   // Linux opens a directory for reading; Windows refuses it, and it holds no bytes anyway.

@@ -285,8 +285,9 @@ TEST(FindByteTest, FindsTheFirstOccurrenceAtEveryPlace) {
       for (int length = 0; length <= 80; ++length) {
         for (int at = -1; at < length; ++at) {
           char* p = buf + start;
-          for (int i = 0; i < length; ++i)
+          for (int i = 0; i < length; ++i) {
             p[i] = i % 3 == 0 ? decoy : static_cast<char>(0xC0 + i % 32);
+          }
           if (at >= 0) p[at] = needle;
           if (at >= 0 && at + 1 < length) p[length - 1] = needle;  // a later one does not count
           const char* found = platform::findByte(p, p + length, needle);
