@@ -42,6 +42,7 @@ if [ "$only" != linux ]; then
   wine_session_start build/mingw-i686
   cp build/mingw-i686/bench/*_bench.exe "$WINE_SCRATCH/bin/"
   for b in "${benches[@]}"; do
+    [ -f "build/mingw-i686/bench/$b.exe" ] || continue  # memory_bench is Linux's alone
     echo "== windows (Wine): $b"
     wine_run 3600 "$b.exe" "$@" | tr -d '\r' | tee "$results/windows-$b.txt"
   done
