@@ -10,10 +10,8 @@ namespace {
 
 constexpr int kEof = std::char_traits<char>::eof();
 
-bool isSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(int c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 // Powers of ten that a float holds exactly.
 constexpr float kExactPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
@@ -21,31 +19,32 @@ constexpr float kExactPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 constexpr int kMaxExactPower = 10;
 constexpr int kMaxFastDigits = 7;  // below 2^24: the digits are exact in a float
 
-// One pass over the characters of a float as extraction takes them, from p up to end. Returns
+// One pass over the characters of a float as extraction takes them, from p on; *end is a NUL
+// that no number holds, so only a stop there needs telling apart from the number's end. Returns
 // where they stop, or end when they may go on past it. When the text is a short decimal
 // ("0.00125", "1.5e-5": at most seven digits, a power of ten up to 10^10 either way), *fast
 // is its value: digits and power are exact floats, so one IEEE multiplication or division
 // rounds it correctly, as the general conversion does; otherwise *fastOk is false.
 const char* scanFloat(const char* p, const char* end, float* fast, bool* fastOk) {
   bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
   std::int32_t digits = 0;
   int count = 0;  // digits taken after the leading zeros
   int scale = 0;
   const char* start = p;
-  while (p < end && *p == '0') ++p;
-  for (; p < end && isDigit(*p); ++p) {
+  while (*p == '0') ++p;
+  for (; isDigit(*p); ++p) {
     if (++count <= kMaxFastDigits) digits = digits * 10 + (*p - '0');
   }
   bool mantissa = p > start;
-  if (p < end && *p == '.') {
+  if (*p == '.') {
     ++p;
     const char* fraction = p;
     if (count == 0) {
-      while (p < end && *p == '0') ++p;
+      while (*p == '0') ++p;
       scale -= static_cast<int>(p - fraction);
     }
-    for (; p < end && isDigit(*p); ++p) {
+    for (; isDigit(*p); ++p) {
       if (++count <= kMaxFastDigits) {
         digits = digits * 10 + (*p - '0');
         --scale;
@@ -54,14 +53,13 @@ const char* scanFloat(const char* p, const char* end, float* fast, bool* fastOk)
     mantissa = mantissa || p > fraction;
   }
   bool ok = count <= kMaxFastDigits;
-  if (p < end && (*p == 'e' || *p == 'E') && mantissa) {
+  if ((*p == 'e' || *p == 'E') && mantissa) {
     ++p;
-    if (p == end) return end;  // a sign or digits may follow
     bool negativeExponent = false;
     if (*p == '+' || *p == '-') negativeExponent = *p++ == '-';
     int exponent = 0;
     bool exponentDigits = false;
-    for (; p < end && isDigit(*p); ++p) {
+    for (; isDigit(*p); ++p) {
       exponentDigits = true;
       if (exponent <= 100) exponent = exponent * 10 + (*p - '0');
     }
@@ -88,11 +86,16 @@ bool NumberScanner::refill() {
   atEnd_ = n == 0;
   pos_ = block_;
   end_ = block_ + n;
+  block_[n] = '\0';
   return n > 0;
 }
 
 void NumberScanner::skipSpace() {
-  while (isSpace(peek())) next();
+  for (;;) {
+    // The NUL after the block's bytes stops the scan at its end.
+    while (isSpace(static_cast<unsigned char>(*pos_))) ++pos_;
+    if (pos_ != end_ || !refill()) return;
+  }
 }
 
 bool NumberScanner::readShort(short& v) {

@@ -19,7 +19,7 @@ class NumberScanner {
   // Fills out with up to n bytes and returns how many; 0 at the end (or on an error, which so
   // ends the numbers too). Not called again once it has given 0.
   using Source = std::function<std::size_t(char* out, std::size_t n)>;
-  explicit NumberScanner(Source source) : source_(std::move(source)) {}
+  explicit NumberScanner(Source source) : source_(std::move(source)) { block_[0] = '\0'; }
   explicit NumberScanner(std::streambuf* in)
       : NumberScanner([in](char* out, std::size_t n) {
           const std::streamsize got = in->sgetn(out, static_cast<std::streamsize>(n));
@@ -53,7 +53,7 @@ class NumberScanner {
   Source source_;
   bool atEnd_ = false;
   bool good_ = true;
-  char block_[kBlock];
+  char block_[kBlock + 1];  // the bytes read, then a NUL
   const char* pos_ = block_;
   const char* end_ = block_;
   std::string token_;

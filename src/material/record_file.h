@@ -12,7 +12,9 @@
 
 namespace vesdoc::material {
 
-// A table file opened "rb" through the platform, closed when the object goes.
+// A table file opened "rb" through the platform, closed when the object goes. Reads go through
+// a block of its own, as a C stream's would: a scan of small records costs one read per block,
+// not one per record.
 class RecordFile {
  public:
   explicit RecordFile(const std::string& path);
@@ -28,7 +30,18 @@ class RecordFile {
   bool readNext(std::size_t size, unsigned char* out);
 
  private:
+  static constexpr std::size_t kBlock = 4096;
+  static constexpr std::uint64_t kUnknownPosition = ~std::uint64_t{0};
+  // Makes the block hold the bytes from offset on (as many as the file gives, up to size at
+  // least where it holds them); false on a seek or read error.
+  bool fill(std::uint64_t offset, std::size_t size);
+
   platform::FilePtr file_;
+  unsigned char block_[kBlock];
+  std::uint64_t blockStart_ = 0;    // file offset of block_[0]
+  std::size_t blockBytes_ = 0;      // valid bytes in block_
+  std::uint64_t next_ = 0;          // offset of the next sequential read
+  std::uint64_t filePosition_ = 0;  // where the platform file stands
 };
 
 // Little-endian fields of a record; the caller keeps offset + width within the record.

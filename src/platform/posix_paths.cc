@@ -82,6 +82,9 @@ bool atRoot(const std::string& dir, const std::string& root) {
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// The longest path of the process's directory that the quick test of parse compares.
+constexpr std::size_t kCwdBytes = 4096;
+
 // Deepest directory below a drive root whose distance to it is kept.
 constexpr int kDeepestDirectory = 64;
 
@@ -273,10 +276,10 @@ PosixPaths::Parsed PosixPaths::parse(const char* path) {
   int above = -1;  // ".." that still lead up from the process's directory; -1: not known
   if (p.base.empty() && !p.root.empty() && !p.names.empty() && p.names[0] == ".." &&
       here_.depth >= 0 && here_.root == p.root) {
-    struct stat st;
-    if (::stat(".", &st) == 0 && st.st_dev == here_.device && st.st_ino == here_.inode) {
-      above = here_.depth;
-    }
+    // Still there when the process's directory has the path it had then: getcwd costs less
+    // than a stat, and a directory moved since fails the test, as its depth may have changed.
+    char cwd[kCwdBytes];
+    if (::getcwd(cwd, sizeof cwd) != nullptr && here_.path == cwd) above = here_.depth;
   }
   std::size_t& i = p.first;
   for (; i < p.names.size() && isDots(p.names[i]); ++i) {
@@ -355,15 +358,14 @@ void PosixPaths::noteDirectory() {
   here_ = Here();
   if (currentDrive_ < 0) return;
   const std::string root = driveRoot(currentDrive_);
-  struct stat r, d, top;
-  if (::stat(root.c_str(), &r) != 0 || ::stat(".", &d) != 0 || ::stat("/", &top) != 0) return;
+  struct stat r, top;
+  if (::stat(root.c_str(), &r) != 0 || ::stat("/", &top) != 0) return;
   std::string up = ".";
   for (int depth = 0; depth <= kDeepestDirectory; ++depth) {
     struct stat st;
     if (::stat(up.c_str(), &st) != 0) return;
     if (st.st_dev == r.st_dev && st.st_ino == r.st_ino) {
-      here_.device = d.st_dev;
-      here_.inode = d.st_ino;
+      here_.path = currentNativeDirectory();
       here_.depth = depth;
       here_.root = root;
       return;

@@ -102,11 +102,10 @@ class PosixPaths {
   std::string driveDirectory_[26];  // native; empty: the drive's root
   std::string givenDirectory_[26];  // Windows form as last entered; empty: none
   FolderNames folderNames_;
-  // The directory that we made current: its identity and how many names below the drive root
-  // (native root root) it lies; depth -1: not below a mapped root, or not known.
+  // The directory that we made current: its path (as getcwd gives it) and how many names below
+  // the drive root (native root root) it lies; depth -1: not below a mapped root, or not known.
   struct Here {
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::string path;
     int depth = -1;
     std::string root;
   };

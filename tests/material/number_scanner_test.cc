@@ -86,6 +86,11 @@ TEST(NumberScanner, ReadsFloatsAsStreamExtraction) {
       "   ",
   };
   for (const char* text : cases) expectLikeAStream(text, "fff");
+  // A NUL ends a number like any other character that is not part of it.
+  using namespace std::string_literals;
+  for (const std::string& text : {"1.5\0 2"s, "1e\0 5"s, " \0 3"s, "7\0"s}) {
+    expectLikeAStream(text, "fff");
+  }
 }
 
 TEST(NumberScanner, ReadsShortsAsStreamExtraction) {
