@@ -41,10 +41,16 @@ if [ "$only" != linux ]; then
   source scripts/windows/wine_session.sh
   wine_session_start build/mingw-i686
   cp build/mingw-i686/bench/*_bench.exe "$WINE_SCRATCH/bin/"
+  # The folder-size case is the POSIX backend's: Wine looks a new name up by listing the folder
+  # itself, so there it would time Wine. BENCH_WINE_ALL=1 runs it anyway.
+  wine_args=("$@")
+  if [ -z "${BENCH_WINE_ALL:-}" ] && [[ " $* " != *" --skip="* ]]; then
+    wine_args+=("--skip=into an empty tem")
+  fi
   for b in "${benches[@]}"; do
     [ -f "build/mingw-i686/bench/$b.exe" ] || continue  # memory_bench is Linux's alone
     echo "== windows (Wine): $b"
-    wine_run 3600 "$b.exe" "$@" | tr -d '\r' | tee "$results/windows-$b.txt"
+    wine_run 3600 "$b.exe" "${wine_args[@]}" | tr -d '\r' | tee "$results/windows-$b.txt"
   done
 fi
 
