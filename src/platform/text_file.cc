@@ -1,8 +1,10 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ios>
 
+#include "platform/find_byte.h"
 #include "platform/platform.h"
 
 namespace vesdoc::platform {
@@ -185,6 +187,88 @@ bool TextOutput::writeRaw(const char* p, std::size_t n) {
     return false;
   }
   return true;
+}
+
+LineReader::LineReader(const char* path) {
+  file_ = Current()->OpenFile(path, OpenMode::kRead);
+  if (file_ == nullptr) {
+    refused_ = path != nullptr && *path != '\0' && Current()->Exists(path, FileKind::kRegular);
+  }
+}
+
+bool LineReader::fill() {
+  if (eof_ || readFailed_ || file_ == nullptr) return false;
+  const std::size_t held = end_ - pos_;
+  if (buf_ == nullptr || held + kBlock > cap_) {
+    // Grows only for a line longer than the block; the usual partial line is tiny.
+    const std::size_t cap = std::max(2 * kBlock, 2 * (held + kBlock));
+    std::unique_ptr<char[]> grown(new char[cap]);
+    if (held > 0) std::memcpy(grown.get(), buf_.get() + pos_, held);
+    buf_ = std::move(grown);
+    cap_ = cap;
+  } else if (pos_ > 0 && held > 0) {
+    std::memmove(buf_.get(), buf_.get() + pos_, held);
+  }
+  pos_ = 0;
+  end_ = held;
+  std::size_t got = 0;
+  // A read error must not look like the end of the file to a caller that checks.
+  if (!file_->Read(buf_.get() + end_, cap_ - end_ < kBlock ? cap_ - end_ : kBlock, &got)) {
+    readFailed_ = true;
+    return false;
+  }
+  if (got == 0) {
+    eof_ = true;
+    return false;
+  }
+  end_ += got;
+  return true;
+}
+
+bool LineReader::next(std::string_view& line) {
+  for (;;) {
+    const char* base = buf_.get();
+    if (base != nullptr) {
+      const char* nl = findByte(base + pos_ + scanned_, base + end_, '\n');
+      if (nl != nullptr) {
+        std::size_t len = static_cast<std::size_t>(nl - (base + pos_));
+        if (len > 0 && nl[-1] == '\r') --len;
+        line = std::string_view(base + pos_, len);
+        pos_ = static_cast<std::size_t>(nl - base) + 1;
+        scanned_ = 0;
+        return true;
+      }
+      scanned_ = end_ - pos_;
+    }
+    if (!fill()) break;
+  }
+  // The end (or a read error): what is left is the last line, a CR at its end kept.
+  if (eof_ || readFailed_) atEnd_ = eof_;
+  if (pos_ < end_) {
+    line = std::string_view(buf_.get() + pos_, end_ - pos_);
+    pos_ = end_;
+    scanned_ = 0;
+    return true;
+  }
+  return false;
+}
+
+bool LineWriter::flush() {
+  if (used_ > 0) {
+    out_.writeRaw(buf_.get(), used_);
+    used_ = 0;
+  }
+  return !out_.bad();
+}
+
+void LineWriter::putLong(std::string_view bytes) {
+  flush();
+  if (bytes.size() <= kBlock) {
+    std::memcpy(buf_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+  } else {
+    out_.writeRaw(bytes.data(), bytes.size());
+  }
 }
 
 bool copyLines(TextInput& in, std::ostream& out, std::size_t maxChars) {

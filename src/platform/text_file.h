@@ -7,11 +7,13 @@
 #ifndef VESDOC_PLATFORM_TEXT_FILE_H_
 #define VESDOC_PLATFORM_TEXT_FILE_H_
 
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -97,6 +99,66 @@ class TextOutput : public std::ostream {
 
  private:
   TextBuf buf_;
+};
+
+// The lines of a text file read a block at a time without a stream, as TextInput gives them
+// (a CR LF ends a line, a lone CR is data, a last line without a line end is a line), for the
+// rewrites that pass over every line of a large file. A line is a view into the block, valid
+// until the next call; only a line longer than the block makes the block grow.
+class LineReader {
+ public:
+  explicit LineReader(const char* path);
+  bool is_open() const { return file_ != nullptr; }
+  // Next line without its line end; false at the end of the file or after a read error.
+  bool next(std::string_view& line);
+  // A read error ended the lines early, or the file is there but does not open.
+  bool failed() const { return refused_ || readFailed_; }
+  // Every line was read with no read error on the way.
+  bool readWhole() const { return is_open() && atEnd_ && !readFailed_; }
+
+ private:
+  bool fill();
+
+  static constexpr std::size_t kBlock = 1 << 16;
+  FilePtr file_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t cap_ = 0;
+  std::size_t pos_ = 0, end_ = 0;
+  std::size_t scanned_ = 0;  // bytes after pos_ known to hold no line end
+  bool eof_ = false;
+  bool atEnd_ = false;
+  bool readFailed_ = false;
+  bool refused_ = false;
+};
+
+// Text written in whole blocks through out.writeRaw, each line ended by CR LF as text mode ends
+// it; the rewrites put a line together from pieces without building it first. flush() before
+// out is closed; a lost write shows in out as it would for stream output.
+class LineWriter {
+ public:
+  explicit LineWriter(TextOutput& out) : out_(out), buf_(new char[kBlock]) {}
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  void put(std::string_view bytes) {
+    if (bytes.size() <= kBlock - used_) {
+      std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+    } else {
+      putLong(bytes);
+    }
+  }
+  void endLine() { put(std::string_view("\r\n", 2)); }
+  // False when anything written so far was lost.
+  bool flush();
+
+ private:
+  void putLong(std::string_view bytes);
+
+  static constexpr std::size_t kBlock = 1 << 16;
+  TextOutput& out_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t used_ = 0;
 };
 
 // Copies the lines of in to out, each followed by a line end (a last line without one gets

@@ -1,5 +1,13 @@
 #include "report/language_conversion.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/material_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
@@ -66,36 +74,138 @@ std::string chineseName(std::string_view name) {
   return std::string(name);
 }
 
+// Where the first word of a table (in table order) lies in a line: the first occurrence of the
+// word of lowest index, found in one pass over the line instead of one search a word.
+struct WordHit {
+  std::size_t at = 0;
+  const WordReplacement* word = nullptr;
+};
+
+class WordFinder {
+ public:
+  // The words are never empty.
+  explicit WordFinder(const WordTable& table) : table_(table) {
+    static_assert(kWordCount < 16, "word masks are 16 bits");
+    for (std::size_t w = 0; w < kWordCount; ++w) {
+      const std::string_view word = table[w].word;
+      starting_[static_cast<unsigned char>(word[0])] |= static_cast<std::uint16_t>(1u << w);
+      bool high = false;
+      for (char c : word) high = high || static_cast<unsigned char>(c) >= 0x80;
+      highBytesOnly_ = highBytesOnly_ && high;
+    }
+  }
+
+  // True when every word holds a byte of 0x80 or above, so a line without one holds no word.
+  bool highBytesOnly() const { return highBytesOnly_; }
+
+  WordHit find(std::string_view line) const {
+    WordHit hit;
+    unsigned below = (1u << kWordCount) - 1;  // the words that would still come first
+    const char* p = line.data();
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n && below != 0; ++i) {
+      unsigned m = starting_[static_cast<unsigned char>(p[i])] & below;
+      while (m != 0) {
+        const unsigned w = static_cast<unsigned>(__builtin_ctz(m));
+        const std::string_view word = table_[w].word;
+        if (word.size() <= n - i && std::memcmp(p + i, word.data(), word.size()) == 0) {
+          hit = {i, &table_[w]};
+          below = (1u << w) - 1;
+          m &= below;
+        } else {
+          m &= m - 1;
+        }
+      }
+    }
+    return hit;
+  }
+
+ private:
+  const WordTable& table_;
+  std::array<std::uint16_t, 256> starting_{};
+  bool highBytesOnly_ = true;
+};
+
+// The finder of one of the library's two tables, made once (they are constants); null for
+// another table.
+const WordFinder* finderFor(const WordTable& table) {
+  static const WordFinder* english = new WordFinder(kEnglishWords);
+  static const WordFinder* chinese = new WordFinder(kChineseWords);
+  if (&table == &kEnglishWords) return english;
+  if (&table == &kChineseWords) return chinese;
+  return nullptr;
+}
+
+// Whether [p, end) holds a byte of 0x80 or above.
+bool holdsHighByte(const char* p, const char* end) {
+#ifdef __SSE2__
+  while (end - p >= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (_mm_movemask_epi8(a) != 0) return true;
+    p += 16;
+  }
+#endif
+  for (; p < end; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x80) return true;
+  }
+  return false;
+}
+
+// A template line's number field reads as 0; a line that starts with a digit 1 to 9 has none.
+bool mayBeTemplateLine(std::string_view line) {
+  return line.empty() || line[0] < '1' || line[0] > '9';
+}
+
 RewriteResult convert(const char* file, const WordTable& words,
                       std::string (*newName)(std::string_view)) {
   std::vector<std::string>& table = nameTable();
   table.clear();
-  std::unique_ptr<platform::TextInput> in;
+  std::unique_ptr<platform::LineReader> in;
   if (openLines(file, in) == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
   platform::Replacement out(file);
   if (!out.is_open()) return RewriteResult::kNoScratch;
+  platform::LineWriter writer(out.out());
+  const WordFinder& finder = *finderFor(words);
 
   std::vector<std::string> names;
-  std::string raw;
-  while (in != nullptr && std::getline(*in, raw)) {
+  std::string line;
+  std::string_view raw;
+  while (in != nullptr && in->next(raw)) {
     if (raw.empty()) continue;
-    const std::string_view stripped = withoutLeadingBlanks(raw);
-    std::string line = replaceFirstWord(stripped, words);
-    const ResultLine split = splitAtFirstBlank(line);
-    if (numberFieldValue(split.field) == 0 && split.rest.size() > 1) {
-      std::string name = newName(withoutLeadingBlanks(split.rest.substr(1)));
-      line = std::string(split.field) + " " + name;
-      names.push_back(std::move(name));
+    const std::string_view stripped = raw[0] == ' ' ? withoutLeadingBlanks(raw) : raw;
+    WordHit hit;
+    if (!finder.highBytesOnly() ||
+        holdsHighByte(stripped.data(), stripped.data() + stripped.size())) {
+      hit = finder.find(stripped);
     }
-    if (line.size() > kConvertedLineMax && line.size() > stripped.size()) {
-      return RewriteResult::kLineTooLong;
+    // The line is the head of the stripped line and the replacement of the word found.
+    const std::string_view head = hit.word != nullptr ? stripped.substr(0, hit.at) : stripped;
+    const std::string_view tail = hit.word != nullptr ? hit.word->replacement : std::string_view();
+    if (mayBeTemplateLine(head.empty() ? tail : head)) {
+      line.assign(head);
+      line.append(tail);
+      const ResultLine split = splitAtFirstBlank(line);
+      if (numberFieldValue(split.field) == 0 && split.rest.size() > 1) {
+        std::string name = newName(withoutLeadingBlanks(split.rest.substr(1)));
+        line = std::string(split.field) + " " + name;
+        names.push_back(std::move(name));
+      }
+      if (line.size() > kConvertedLineMax && line.size() > stripped.size()) {
+        return RewriteResult::kLineTooLong;
+      }
+      writer.put(line);
+    } else {
+      const std::size_t size = head.size() + tail.size();
+      if (size > kConvertedLineMax && size > stripped.size()) return RewriteResult::kLineTooLong;
+      writer.put(head);
+      writer.put(tail);
     }
-    out.out() << line << '\n';
+    writer.endLine();
   }
   if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
   // Windows replaces no file that is still open.
   in.reset();
-  if (!out.commit()) return RewriteResult::kNoScratch;
+  if (!writer.flush() || !out.commit()) return RewriteResult::kNoScratch;
   table = std::move(names);
   // The names were set by slot rewrites that locate the installation first; keep the process's
   // directory where hosts expect it after a conversion.
@@ -106,15 +216,12 @@ RewriteResult convert(const char* file, const WordTable& words,
 }  // namespace
 
 std::string replaceFirstWord(std::string_view line, const WordTable& table) {
-  for (const WordReplacement& w : table) {
-    const std::size_t at = line.find(w.word);
-    if (at != std::string_view::npos) {
-      std::string out(line.substr(0, at));
-      out += w.replacement;
-      return out;
-    }
-  }
-  return std::string(line);
+  const WordFinder* known = finderFor(table);
+  const WordHit hit = known != nullptr ? known->find(line) : WordFinder(table).find(line);
+  if (hit.word == nullptr) return std::string(line);
+  std::string out(line.substr(0, hit.at));
+  out += hit.word->replacement;
+  return out;
 }
 
 RewriteResult ToEnglishRtf(const char* file) { return convert(file, kEnglishWords, englishName); }

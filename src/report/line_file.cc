@@ -5,15 +5,28 @@
 
 namespace vesdoc::report {
 
-ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in) {
+namespace {
+
+template <typename Input>
+ReadStatus openInput(const char* path, std::unique_ptr<Input>& in) {
   in.reset();
   platform::Platform* p = platform::Current();
   // A folder is no file of lines, though some systems open one.
   if (!p->Exists(path, platform::FileKind::kAny)) return ReadStatus::kMissing;
   if (!p->Exists(path, platform::FileKind::kRegular)) return ReadStatus::kUnreadable;
-  in = std::make_unique<platform::TextInput>(path);
+  in = std::make_unique<Input>(path);
   if (!in->is_open()) return ReadStatus::kUnreadable;
   return ReadStatus::kRead;
+}
+
+}  // namespace
+
+ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in) {
+  return openInput(path, in);
+}
+
+ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in) {
+  return openInput(path, in);
 }
 
 ReadStatus readLines(const char* path, std::vector<std::string>& lines) {

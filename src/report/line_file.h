@@ -34,6 +34,9 @@ enum class ReadStatus {
 // Opens a line file for reading. kMissing leaves in null: it has no lines.
 ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in);
 
+// The same for a rewrite that passes over every line of a file of any size.
+ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in);
+
 // Reads every line of a text file, without line ends; lines of any length are read whole.
 // For files of a bounded size only (a companion, a list).
 ReadStatus readLines(const char* path, std::vector<std::string>& lines);
