@@ -4,7 +4,10 @@
 #include <cstring>
 #include <ios>
 
-#include "platform/find_byte.h"
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/platform.h"
 
 namespace vesdoc::platform {
@@ -196,13 +199,37 @@ LineReader::LineReader(const char* path) {
   }
 }
 
+namespace {
+
+// A bit for every '\n' among the kScan bytes at p, of which only the first n count.
+std::uint32_t lineEnds(const char* p, std::size_t n) {
+  std::uint32_t m = 0;
+#ifdef __SSE2__
+  const __m128i nl = _mm_set1_epi8('\n');
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  m = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, nl))) |
+      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, nl))) << 16;
+#else
+  for (std::size_t i = 0; i < 32; ++i) m |= static_cast<std::uint32_t>(p[i] == '\n') << i;
+#endif
+  return n >= 32 ? m : m & ((std::uint32_t{1} << n) - 1);
+}
+
+}  // namespace
+
+void LineReader::scanFrom(std::size_t at) {
+  scan_ = at;
+  ends_ = at < end_ ? lineEnds(buf_.get() + at, end_ - at) : 0;
+}
+
 bool LineReader::fill() {
   if (eof_ || readFailed_ || file_ == nullptr) return false;
   const std::size_t held = end_ - pos_;
   if (buf_ == nullptr || held + kBlock > cap_) {
     // Grows only for a line longer than the block; the usual partial line is tiny.
     const std::size_t cap = std::max(2 * kBlock, 2 * (held + kBlock));
-    std::unique_ptr<char[]> grown(new char[cap]);
+    std::unique_ptr<char[]> grown(new char[cap + kScan]);
     if (held > 0) std::memcpy(grown.get(), buf_.get() + pos_, held);
     buf_ = std::move(grown);
     cap_ = cap;
@@ -213,7 +240,7 @@ bool LineReader::fill() {
   end_ = held;
   std::size_t got = 0;
   // A read error must not look like the end of the file to a caller that checks.
-  if (!file_->Read(buf_.get() + end_, cap_ - end_ < kBlock ? cap_ - end_ : kBlock, &got)) {
+  if (!file_->Read(buf_.get() + end_, std::min(cap_ - end_, kBlock), &got)) {
     readFailed_ = true;
     return false;
   }
@@ -222,32 +249,34 @@ bool LineReader::fill() {
     return false;
   }
   end_ += got;
+  // The held bytes hold no line end: the look goes on behind them.
+  scanFrom(held);
   return true;
 }
 
 bool LineReader::next(std::string_view& line) {
   for (;;) {
-    const char* base = buf_.get();
-    if (base != nullptr) {
-      const char* nl = findByte(base + pos_ + scanned_, base + end_, '\n');
-      if (nl != nullptr) {
-        std::size_t len = static_cast<std::size_t>(nl - (base + pos_));
-        if (len > 0 && nl[-1] == '\r') --len;
-        line = std::string_view(base + pos_, len);
-        pos_ = static_cast<std::size_t>(nl - base) + 1;
-        scanned_ = 0;
-        return true;
-      }
-      scanned_ = end_ - pos_;
+    if (ends_ != 0) {
+      const std::size_t nl = scan_ + static_cast<std::size_t>(__builtin_ctz(ends_));
+      ends_ &= ends_ - 1;
+      const char* base = buf_.get();
+      std::size_t len = nl - pos_;
+      if (len > 0 && base[nl - 1] == '\r') --len;
+      line = std::string_view(base + pos_, len);
+      pos_ = nl + 1;
+      return true;
+    }
+    if (scan_ + kScan < end_) {
+      scanFrom(scan_ + kScan);
+      continue;
     }
     if (!fill()) break;
   }
   // The end (or a read error): what is left is the last line, a CR at its end kept.
-  if (eof_ || readFailed_) atEnd_ = eof_;
+  atEnd_ = eof_;
   if (pos_ < end_) {
     line = std::string_view(buf_.get() + pos_, end_ - pos_);
     pos_ = end_;
-    scanned_ = 0;
     return true;
   }
   return false;

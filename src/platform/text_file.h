@@ -7,6 +7,7 @@
 #ifndef VESDOC_PLATFORM_TEXT_FILE_H_
 #define VESDOC_PLATFORM_TEXT_FILE_H_
 
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -118,13 +119,18 @@ class LineReader {
 
  private:
   bool fill();
+  void scanFrom(std::size_t at);
 
   static constexpr std::size_t kBlock = 1 << 16;
+  // Line ends are looked for kScan bytes at a time; the block has that much room behind its
+  // end, so the last look may read past the data (what it sees there is masked off).
+  static constexpr std::size_t kScan = 32;
   FilePtr file_;
   std::unique_ptr<char[]> buf_;
   std::size_t cap_ = 0;
   std::size_t pos_ = 0, end_ = 0;
-  std::size_t scanned_ = 0;  // bytes after pos_ known to hold no line end
+  std::size_t scan_ = 0;         // where the look at mask_ began
+  std::uint32_t ends_ = 0;       // line ends from scan_ on, not yet given out
   bool eof_ = false;
   bool atEnd_ = false;
   bool readFailed_ = false;

@@ -63,8 +63,14 @@ namespace {
 // The number of a line without leading blanks: a line that starts with a digit is read at once
 // (its digits all lie before its first blank), any other through its number field.
 long slotOf(std::string_view line) {
-  if (!line.empty() && line[0] >= '0' && line[0] <= '9') return numberFieldValue(line);
-  return lineNumber(line);
+  // Slot numbers have at most three digits.
+  long value = 0;
+  for (std::size_t i = 0; i < line.size() && i < 4; ++i) {
+    const char c = line[i];
+    if (c < '0' || c > '9') return i > 0 ? value : lineNumber(line);
+    value = value * 10 + (c - '0');
+  }
+  return line.size() < 4 ? value : numberFieldValue(line);
 }
 
 // The result data file read one line at a time, with its document places as the search sees
