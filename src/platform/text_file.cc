@@ -291,12 +291,13 @@ bool LineWriter::flush() {
 }
 
 void LineWriter::putLong(std::string_view bytes) {
-  flush();
-  if (bytes.size() <= kBlock) {
-    std::memcpy(buf_.get(), bytes.data(), bytes.size());
-    used_ = bytes.size();
-  } else {
-    out_.writeRaw(bytes.data(), bytes.size());
+  // Whole blocks only, so that every write but the last fills whole pages of the file.
+  while (!bytes.empty()) {
+    const std::size_t part = std::min(bytes.size(), kBlock - used_);
+    std::memcpy(buf_.get() + used_, bytes.data(), part);
+    used_ += part;
+    bytes.remove_prefix(part);
+    if (used_ == kBlock) flush();
   }
 }
 

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "common/material_names.h"
 #include "platform/platform.h"
@@ -89,6 +86,7 @@ class WordFinder {
     for (std::size_t w = 0; w < kWordCount; ++w) {
       const std::string_view word = table[w].word;
       starting_[static_cast<unsigned char>(word[0])] |= static_cast<std::uint16_t>(1u << w);
+      std::memcpy(&prefix_[w], word.data(), std::min<std::size_t>(word.size(), 4));
       bool high = false;
       for (char c : word) high = high || static_cast<unsigned char>(c) >= 0x80;
       highBytesOnly_ = highBytesOnly_ && high;
@@ -108,7 +106,7 @@ class WordFinder {
       while (m != 0) {
         const unsigned w = static_cast<unsigned>(__builtin_ctz(m));
         const std::string_view word = table_[w].word;
-        if (word.size() <= n - i && std::memcmp(p + i, word.data(), word.size()) == 0) {
+        if (word.size() <= n - i && startsWithWord(p + i, w)) {
           hit = {i, &table_[w]};
           below = (1u << w) - 1;
           m &= below;
@@ -121,8 +119,18 @@ class WordFinder {
   }
 
  private:
+  // Whether the word w lies at p, which has room for it; its first four bytes looked at first.
+  bool startsWithWord(const char* p, unsigned w) const {
+    const std::string_view word = table_[w].word;
+    if (word.size() < 4) return std::memcmp(p, word.data(), word.size()) == 0;
+    std::uint32_t head;
+    std::memcpy(&head, p, 4);
+    return head == prefix_[w] && std::memcmp(p + 4, word.data() + 4, word.size() - 4) == 0;
+  }
+
   const WordTable& table_;
   std::array<std::uint16_t, 256> starting_{};
+  std::array<std::uint32_t, kWordCount> prefix_{};
   bool highBytesOnly_ = true;
 };
 
@@ -136,19 +144,24 @@ const WordFinder* finderFor(const WordTable& table) {
   return nullptr;
 }
 
-// Whether [p, end) holds a byte of 0x80 or above.
-bool holdsHighByte(const char* p, const char* end) {
-#ifdef __SSE2__
-  while (end - p >= 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    if (_mm_movemask_epi8(a) != 0) return true;
-    p += 16;
+// Whether the n bytes at p hold one of 0x80 or above; a word at a time, the last word
+// overlapping the one before it.
+bool holdsHighByte(const char* p, std::size_t n) {
+  constexpr std::uint32_t kHigh = 0x80808080u;
+  std::uint32_t a = 0, b = 0;
+  if (n >= 4) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&a, p + i, 4);
+      std::memcpy(&b, p + i + 4, 4);
+      if (((a | b) & kHigh) != 0) return true;
+    }
+    std::memcpy(&a, p + n - 4, 4);
+    if (n - i > 4) std::memcpy(&b, p + i, 4);
+    return ((a | b) & kHigh) != 0;
   }
-#endif
-  for (; p < end; ++p) {
-    if (static_cast<unsigned char>(*p) >= 0x80) return true;
-  }
-  return false;
+  for (std::size_t i = 0; i < n; ++i) a |= static_cast<unsigned char>(p[i]);
+  return (a & 0x80u) != 0;
 }
 
 // A template line's number field reads as 0; a line that starts with a digit 1 to 9 has none.
@@ -175,7 +188,7 @@ RewriteResult convert(const char* file, const WordTable& words,
     const std::string_view stripped = raw[0] == ' ' ? withoutLeadingBlanks(raw) : raw;
     WordHit hit;
     if (!finder.highBytesOnly() ||
-        holdsHighByte(stripped.data(), stripped.data() + stripped.size())) {
+        holdsHighByte(stripped.data(), stripped.size())) {
       hit = finder.find(stripped);
     }
     // The line is the head of the stripped line and the replacement of the word found.
