@@ -201,19 +201,21 @@ LineReader::LineReader(const char* path) {
 
 namespace {
 
-// A bit for every '\n' among the kScan bytes at p, of which only the first n count.
-std::uint32_t lineEnds(const char* p, std::size_t n) {
-  std::uint32_t m = 0;
+// A bit for every '\n' among the 64 bytes at p, of which only the first n count.
+inline std::uint64_t lineEnds(const char* p, std::size_t n) {
+  std::uint64_t m = 0;
 #ifdef __SSE2__
   const __m128i nl = _mm_set1_epi8('\n');
-  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-  m = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, nl))) |
-      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, nl))) << 16;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    m |= static_cast<std::uint64_t>(
+             static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, nl))))
+         << (16 * i);
+  }
 #else
-  for (std::size_t i = 0; i < 32; ++i) m |= static_cast<std::uint32_t>(p[i] == '\n') << i;
+  for (std::size_t i = 0; i < 64; ++i) m |= static_cast<std::uint64_t>(p[i] == '\n') << i;
 #endif
-  return n >= 32 ? m : m & ((std::uint32_t{1} << n) - 1);
+  return n >= 64 ? m : m & ((std::uint64_t{1} << n) - 1);
 }
 
 }  // namespace
@@ -254,26 +256,21 @@ bool LineReader::fill() {
   return true;
 }
 
-bool LineReader::next(std::string_view& line) {
+bool LineReader::nextInNewChunk(std::string_view& line) {
   for (;;) {
-    if (ends_ != 0) {
-      const std::size_t nl = scan_ + static_cast<std::size_t>(__builtin_ctz(ends_));
-      ends_ &= ends_ - 1;
-      const char* base = buf_.get();
-      std::size_t len = nl - pos_;
-      if (len > 0 && base[nl - 1] == '\r') --len;
-      line = std::string_view(base + pos_, len);
-      pos_ = nl + 1;
-      return true;
-    }
     if (scan_ + kScan < end_) {
-      scanFrom(scan_ + kScan);
-      continue;
+      scan_ += kScan;
+      ends_ = lineEnds(buf_.get() + scan_, end_ - scan_);
+    } else {
+      // The block is about to move: what a writer holds of it is copied first.
+      if (out_ != nullptr) out_->settle();
+      if (!fill()) break;
     }
-    if (!fill()) break;
+    if (ends_ != 0) return next(line);
   }
   // The end (or a read error): what is left is the last line, a CR at its end kept.
   atEnd_ = eof_;
+  crLf_ = false;
   if (pos_ < end_) {
     line = std::string_view(buf_.get() + pos_, end_ - pos_);
     pos_ = end_;
@@ -283,6 +280,7 @@ bool LineReader::next(std::string_view& line) {
 }
 
 bool LineWriter::flush() {
+  if (held_.data() != nullptr) settle();
   if (used_ > 0) {
     out_.writeRaw(buf_.get(), used_);
     used_ = 0;

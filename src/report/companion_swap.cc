@@ -90,6 +90,11 @@ class ResultLines {
   }
   // A read error ended the lines early.
   bool failed() const { return in_ != nullptr && in_->failed(); }
+  void feeds(platform::LineWriter* out) {
+    if (in_ != nullptr) in_->feeds(out);
+  }
+  // The line with its line end as read, when that is the one it is written with.
+  std::string_view asRead() const { return in_->asRead(text_); }
   // The file holds no lines (it is missing).
   bool none() const { return in_ == nullptr; }
   std::string_view text() const { return text_; }
@@ -163,7 +168,10 @@ RewriteResult ModifyDataFile(const char* file) {
     companionOut.reset();
   }
   std::optional<platform::LineWriter> resultText, companionText;
-  if (resultOut != nullptr) resultText.emplace(resultOut->out());
+  if (resultOut != nullptr) {
+    resultText.emplace(resultOut->out());
+    lines.feeds(&*resultText);
+  }
   if (companionOut != nullptr) {
     companionText.emplace(companionOut->out());
     const std::string first = std::to_string(newCode);
@@ -205,8 +213,13 @@ RewriteResult ModifyDataFile(const char* file) {
     }
     if (by == nullptr) {
       if (resultText) {
-        resultText->put(text);
-        resultText->endLine();
+        const std::string_view asRead = lines.asRead();
+        if (!asRead.empty()) {
+          resultText->putAsRead(asRead);
+        } else {
+          resultText->put(text);
+          resultText->endLine();
+        }
       }
       continue;
     }
@@ -215,6 +228,7 @@ RewriteResult ModifyDataFile(const char* file) {
     if (swappedSize > kSwappedLineMax && swappedSize > text.size()) tooLong = true;
     if (tooLong) {
       // Nothing of this swap is written; the search for the slot lines goes on.
+      lines.feeds(nullptr);
       resultText.reset();
       companionText.reset();
       continue;
@@ -230,10 +244,9 @@ RewriteResult ModifyDataFile(const char* file) {
   if (found < entries.size()) return RewriteResult::kSlotNotFound;
   if (refused != RewriteResult::kRewritten) return refused;
   if (tooLong) return RewriteResult::kLineTooLong;
+  const bool resultWritten = !resultText || resultText->flush();
   lines = ResultLines(nullptr);  // Windows replaces no file that is still open
-  if (resultText && (!resultText->flush() || !resultOut->finish())) {
-    return RewriteResult::kNoScratch;
-  }
+  if (resultText && (!resultWritten || !resultOut->finish())) return RewriteResult::kNoScratch;
   if (!companionText->flush() || !companionOut->finish()) return RewriteResult::kNotWritten;
   if (resultOut == nullptr) {
     return companionOut->commit() ? RewriteResult::kRewritten : RewriteResult::kNotWritten;

@@ -178,6 +178,7 @@ RewriteResult convert(const char* file, const WordTable& words,
   platform::Replacement out(file);
   if (!out.is_open()) return RewriteResult::kNoScratch;
   platform::LineWriter writer(out.out());
+  if (in != nullptr) in->feeds(&writer);
   const WordFinder& finder = *finderFor(words);
 
   std::vector<std::string> names;
@@ -207,6 +208,11 @@ RewriteResult convert(const char* file, const WordTable& words,
         return RewriteResult::kLineTooLong;
       }
       writer.put(line);
+    } else if (hit.word == nullptr && stripped.size() == raw.size() &&
+               !in->asRead(raw).empty()) {
+      // Unchanged, and ended as it will be written.
+      writer.putAsRead(in->asRead(raw));
+      continue;
     } else {
       const std::size_t size = head.size() + tail.size();
       if (size > kConvertedLineMax && size > stripped.size()) return RewriteResult::kLineTooLong;
@@ -216,9 +222,10 @@ RewriteResult convert(const char* file, const WordTable& words,
     writer.endLine();
   }
   if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
+  const bool written = writer.flush();
   // Windows replaces no file that is still open.
   in.reset();
-  if (!writer.flush() || !out.commit()) return RewriteResult::kNoScratch;
+  if (!written || !out.commit()) return RewriteResult::kNoScratch;
   table = std::move(names);
   // The names were set by slot rewrites that locate the installation first; keep the process's
   // directory where hosts expect it after a conversion.
