@@ -26,7 +26,13 @@ ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in)
 }
 
 ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in) {
-  return openInput(path, in);
+  // Opened first: a file that opens is a file of lines (the platform opens no folder), and
+  // only a name that does not open needs looking at.
+  in = std::make_unique<platform::LineReader>(path);
+  if (in->is_open()) return ReadStatus::kRead;
+  in.reset();
+  return platform::Current()->Exists(path, platform::FileKind::kAny) ? ReadStatus::kUnreadable
+                                                                      : ReadStatus::kMissing;
 }
 
 ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
