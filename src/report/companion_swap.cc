@@ -110,6 +110,38 @@ class ResultLines {
   long slot_ = -1;
 };
 
+// The companion lines whose text goes into the later lines of their slot in the current
+// document, by slot; slots of the format (up to 999) looked up directly, as every line asks.
+class ActiveSlots {
+ public:
+  ActiveSlots() : direct_(new const SwapEntry*[kDirect]()) {}
+  bool empty() const { return set_.empty() && others_.empty(); }
+  void clear() {
+    for (long slot : set_) direct_[slot] = nullptr;
+    set_.clear();
+    others_.clear();
+  }
+  void set(long slot, const SwapEntry* e) {
+    if (slot >= 0 && slot < kDirect) {
+      if (direct_[slot] == nullptr) set_.push_back(slot);
+      direct_[slot] = e;
+    } else {
+      others_[slot] = e;
+    }
+  }
+  const SwapEntry* find(long slot) const {
+    if (slot >= 0 && slot < kDirect) return direct_[slot];
+    auto it = others_.find(slot);
+    return it != others_.end() ? it->second : nullptr;
+  }
+
+ private:
+  static constexpr long kDirect = 1000;
+  std::unique_ptr<const SwapEntry*[]> direct_;
+  std::vector<long> set_;
+  std::map<long, const SwapEntry*> others_;
+};
+
 }  // namespace
 
 RewriteResult ModifyDataFile(const char* file) {
@@ -187,7 +219,7 @@ RewriteResult ModifyDataFile(const char* file) {
 
   // A companion text goes into the line it was found at and into the later lines of its slot in
   // that document, up to the next line another companion line was found at.
-  std::map<long, const SwapEntry*> active;  // by slot, in the current document
+  ActiveSlots active;
   std::size_t found = 0;
   long document = 0;
   bool tooLong = false;
@@ -205,11 +237,11 @@ RewriteResult ModifyDataFile(const char* file) {
       if (e.slot < 1) {
         keep(keptText(text));
       } else {
-        by = active[e.slot] = &e;
+        by = &e;
+        active.set(e.slot, by);
       }
     } else if (lines.slot() >= 1 && !active.empty()) {
-      auto it = active.find(lines.slot());
-      if (it != active.end()) by = it->second;
+      by = active.find(lines.slot());
     }
     if (by == nullptr) {
       if (resultText) {
