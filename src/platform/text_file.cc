@@ -231,7 +231,8 @@ bool LineReader::fill() {
   if (buf_ == nullptr || held + kBlock > cap_) {
     // Grows only for a line longer than the block; the usual partial line is tiny.
     const std::size_t cap = std::max(2 * kBlock, 2 * (held + kBlock));
-    std::unique_ptr<char[]> grown(new char[cap + kScan]);
+    // Zeroed, so that what is looked at past the data was never left unset.
+    std::unique_ptr<char[]> grown(new char[cap + kScan]());
     if (held > 0) std::memcpy(grown.get(), buf_.get() + pos_, held);
     buf_ = std::move(grown);
     cap_ = cap;

@@ -137,6 +137,10 @@ class LineReader {
   // Every line was read with no read error on the way.
   bool readWhole() const { return is_open() && atEnd_ && !readFailed_; }
 
+  // The block goes on for at least this many bytes after the end of a line given out, so a
+  // caller may look at a line a word at a time (what lies past the line is not the line's).
+  static constexpr std::size_t kReadablePast = 64;
+
  private:
   bool nextInNewChunk(std::string_view& line);
   bool fill();
@@ -145,7 +149,7 @@ class LineReader {
   static constexpr std::size_t kBlock = 1 << 16;
   // Line ends are looked for kScan bytes at a time; the block has that much room behind its
   // end, so the last look may read past the data (what it sees there is masked off).
-  static constexpr std::size_t kScan = 64;
+  static constexpr std::size_t kScan = kReadablePast;
   FilePtr file_;
   std::unique_ptr<char[]> buf_;
   std::size_t cap_ = 0;

@@ -1,6 +1,7 @@
 #include "report/companion_swap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,17 +61,23 @@ std::vector<std::size_t> replaceSlotInDocument(std::vector<SlotLine>& lines, lon
 
 namespace {
 
-// The number of a line without leading blanks: a line that starts with a digit is read at once
-// (its digits all lie before its first blank), any other through its number field.
+// The number of a line without leading blanks, from a LineReader (whose block goes on past the
+// line): up to three leading digits are read from one word at once, anything else through the
+// line's number field.
 long slotOf(std::string_view line) {
-  // Slot numbers have at most three digits.
-  long value = 0;
-  for (std::size_t i = 0; i < line.size() && i < 4; ++i) {
-    const char c = line[i];
-    if (c < '0' || c > '9') return i > 0 ? value : lineNumber(line);
-    value = value * 10 + (c - '0');
-  }
-  return line.size() < 4 ? value : numberFieldValue(line);
+  static_assert(platform::LineReader::kReadablePast >= 4, "a word past the line");
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const std::uint32_t word = p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+  // A byte is a digit when its high half is 3 and its low half below 10; carries from one
+  // byte's test reach only later bytes, past the first that is no digit.
+  const std::uint32_t x = word ^ 0x30303030u;
+  const std::uint32_t other = ((x + 0x06060606u) | x) & 0xF0F0F0F0u;
+  std::size_t digits = other == 0 ? 4 : static_cast<std::size_t>(__builtin_ctz(other)) / 8;
+  digits = std::min(digits, line.size());
+  if (digits == 0 || digits == 4) return lineNumber(line);
+  // The digits moved to the top of three bytes, zeros in front.
+  const std::uint32_t d = (x & 0x000F0F0Fu & ((1u << (8 * digits)) - 1)) << (8 * (3 - digits));
+  return static_cast<long>((d & 0xFF) * 100 + ((d >> 8) & 0xFF) * 10 + ((d >> 16) & 0xFF));
 }
 
 // The result data file read one line at a time, with its document places as the search sees
