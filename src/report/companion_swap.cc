@@ -77,7 +77,8 @@ long slotOf(std::string_view line) {
   if (digits == 0 || digits == 4) return lineNumber(line);
   // The digits moved to the top of three bytes, zeros in front.
   const std::uint32_t d = (x & 0x000F0F0Fu & ((1u << (8 * digits)) - 1)) << (8 * (3 - digits));
-  return static_cast<long>((d & 0xFF) * 100 + ((d >> 8) & 0xFF) * 10 + ((d >> 16) & 0xFF));
+  const long hundreds = d & 0xFF, tens = (d >> 8) & 0xFF, ones = (d >> 16) & 0xFF;
+  return hundreds * 100 + tens * 10 + ones;
 }
 
 // The result data file read one line at a time, with its document places as the search sees

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 #include "common/material_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
@@ -188,8 +187,7 @@ RewriteResult convert(const char* file, const WordTable& words,
     if (raw.empty()) continue;
     const std::string_view stripped = raw[0] == ' ' ? withoutLeadingBlanks(raw) : raw;
     WordHit hit;
-    if (!finder.highBytesOnly() ||
-        holdsHighByte(stripped.data(), stripped.size())) {
+    if (!finder.highBytesOnly() || holdsHighByte(stripped.data(), stripped.size())) {
       hit = finder.find(stripped);
     }
     // The line is the head of the stripped line and the replacement of the word found.
@@ -208,8 +206,7 @@ RewriteResult convert(const char* file, const WordTable& words,
         return RewriteResult::kLineTooLong;
       }
       writer.put(line);
-    } else if (hit.word == nullptr && stripped.size() == raw.size() &&
-               !in->asRead(raw).empty()) {
+    } else if (hit.word == nullptr && stripped.size() == raw.size() && !in->asRead(raw).empty()) {
       // Unchanged, and ended as it will be written.
       writer.putAsRead(in->asRead(raw));
       continue;

@@ -32,7 +32,7 @@ ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in
   if (in->is_open()) return ReadStatus::kRead;
   in.reset();
   return platform::Current()->Exists(path, platform::FileKind::kAny) ? ReadStatus::kUnreadable
-                                                                      : ReadStatus::kMissing;
+                                                                     : ReadStatus::kMissing;
 }
 
 ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
