@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/material_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
@@ -90,6 +94,11 @@ class WordFinder {
       for (char c : word) high = high || static_cast<unsigned char>(c) >= 0x80;
       highBytesOnly_ = highBytesOnly_ && high;
     }
+#ifdef __SSE2__
+    for (int b = 0; b < 256; ++b) {
+      if (starting_[b] != 0) firsts_[firstCount_++] = _mm_set1_epi8(static_cast<char>(b));
+    }
+#endif
   }
 
   // True when every word holds a byte of 0x80 or above, so a line without one holds no word.
@@ -98,26 +107,51 @@ class WordFinder {
   WordHit find(std::string_view line) const {
     WordHit hit;
     unsigned below = (1u << kWordCount) - 1;  // the words that would still come first
-    const char* p = line.data();
-    const std::size_t n = line.size();
-    for (std::size_t i = 0; i < n && below != 0; ++i) {
-      unsigned m = starting_[static_cast<unsigned char>(p[i])] & below;
-      while (m != 0) {
-        const unsigned w = static_cast<unsigned>(__builtin_ctz(m));
-        const std::string_view word = table_[w].word;
-        if (word.size() <= n - i && startsWithWord(p + i, w)) {
-          hit = {i, &table_[w]};
-          below = (1u << w) - 1;
-          m &= below;
-        } else {
-          m &= m - 1;
-        }
-      }
-    }
+    for (std::size_t i = 0; i < line.size() && below != 0; ++i) tryAt(line, i, hit, below);
     return hit;
   }
 
+  // The same for a line of a LineReader, which may be looked at 16 bytes at a time: only the
+  // places that hold the first byte of a word are tried.
+  WordHit findInBlock(std::string_view line) const {
+#ifdef __SSE2__
+    static_assert(platform::LineReader::kReadablePast >= 16, "a look of 16 bytes past the line");
+    WordHit hit;
+    unsigned below = (1u << kWordCount) - 1;
+    const char* p = line.data();
+    const std::size_t n = line.size();
+    for (std::size_t at = 0; at < n && below != 0; at += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+      __m128i any = _mm_setzero_si128();
+      for (int f = 0; f < firstCount_; ++f) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, firsts_[f]));
+      unsigned places = static_cast<unsigned>(_mm_movemask_epi8(any));
+      if (n - at < 16) places &= (1u << (n - at)) - 1;
+      for (; places != 0 && below != 0; places &= places - 1) {
+        tryAt(line, at + static_cast<std::size_t>(__builtin_ctz(places)), hit, below);
+      }
+    }
+    return hit;
+#else
+    return find(line);
+#endif
+  }
+
  private:
+  // The words that start with the byte at i and would come before the hit so far.
+  void tryAt(std::string_view line, std::size_t i, WordHit& hit, unsigned& below) const {
+    unsigned m = starting_[static_cast<unsigned char>(line[i])] & below;
+    while (m != 0) {
+      const unsigned w = static_cast<unsigned>(__builtin_ctz(m));
+      if (table_[w].word.size() <= line.size() - i && startsWithWord(line.data() + i, w)) {
+        hit = {i, &table_[w]};
+        below = (1u << w) - 1;
+        m &= below;
+      } else {
+        m &= m - 1;
+      }
+    }
+  }
+
   // Whether the word w lies at p, which has room for it; its first four bytes looked at first.
   bool startsWithWord(const char* p, unsigned w) const {
     const std::string_view word = table_[w].word;
@@ -131,6 +165,10 @@ class WordFinder {
   std::array<std::uint16_t, 256> starting_{};
   std::array<std::uint32_t, kWordCount> prefix_{};
   bool highBytesOnly_ = true;
+#ifdef __SSE2__
+  __m128i firsts_[kWordCount] = {};  // the first bytes of the words, each once
+  int firstCount_ = 0;
+#endif
 };
 
 // The finder of one of the library's two tables, made once (they are constants); null for
@@ -188,7 +226,7 @@ RewriteResult convert(const char* file, const WordTable& words,
     const std::string_view stripped = raw[0] == ' ' ? withoutLeadingBlanks(raw) : raw;
     WordHit hit;
     if (!finder.highBytesOnly() || holdsHighByte(stripped.data(), stripped.size())) {
-      hit = finder.find(stripped);
+      hit = finder.findInBlock(stripped);
     }
     // The line is the head of the stripped line and the replacement of the word found.
     const std::string_view head = hit.word != nullptr ? stripped.substr(0, hit.at) : stripped;
