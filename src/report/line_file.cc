@@ -37,11 +37,10 @@ ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in
 
 ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
   lines.clear();
-  std::unique_ptr<platform::TextInput> in;
+  std::unique_ptr<platform::LineReader> in;
   const ReadStatus status = openLines(path, in);
   if (status != ReadStatus::kRead) return status;
-  std::string line;
-  while (std::getline(*in, line)) lines.push_back(line);
+  for (std::string_view line; in->next(line);) lines.emplace_back(line);
   if (!in->readWhole()) {
     lines.clear();
     return ReadStatus::kUnreadable;
