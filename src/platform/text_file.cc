@@ -228,11 +228,18 @@ void LineReader::scanFrom(std::size_t at) {
 bool LineReader::fill() {
   if (eof_ || readFailed_ || file_ == nullptr) return false;
   const std::size_t held = end_ - pos_;
-  if (buf_ == nullptr || held + kBlock > cap_) {
-    // Grows only for a line longer than the block; the usual partial line is tiny.
-    const std::size_t cap = std::max(2 * kBlock, 2 * (held + kBlock));
-    // Zeroed, so that what is looked at past the data was never left unset.
-    std::unique_ptr<char[]> grown(new char[cap + kScan]());
+  std::size_t cap = 0;
+  if (buf_ == nullptr) {
+    // A small file gets a block of its size and one byte more, to meet its end in one read.
+    cap = 2 * kBlock;
+    std::uint64_t size = 0;
+    if (file_->Size(&size) && size < cap) cap = std::max<std::size_t>(size + 1, kScan);
+  } else if (cap_ - held < kBlock && cap_ - held < cap_ / 2) {
+    // Grows only for a line longer than half the block; the usual partial line is tiny.
+    cap = std::max(2 * kBlock, 2 * (held + kBlock));
+  }
+  if (cap != 0) {
+    std::unique_ptr<char[]> grown(new char[cap + kScan]);
     if (held > 0) std::memcpy(grown.get(), buf_.get() + pos_, held);
     buf_ = std::move(grown);
     cap_ = cap;
@@ -252,6 +259,8 @@ bool LineReader::fill() {
     return false;
   }
   end_ += got;
+  // What is looked at past the data is set, never left from before or unset.
+  std::memset(buf_.get() + end_, 0, kScan);
   // The held bytes hold no line end: the look goes on behind them.
   scanFrom(held);
   return true;
