@@ -288,30 +288,38 @@ const std::vector<std::string>& templateNameTable() { return nameTable(); }
 RewriteResult ChangeText(const char* file, int slot, const char* text, int occurrence) {
   // The input is opened before the installation is located, so a relative name is read from
   // the caller's directory; the new text goes to the same name relative to BIN.
-  std::unique_ptr<platform::TextInput> in;
+  std::unique_ptr<platform::LineReader> in;
   const ReadStatus read = openLines(file, in);
   if (!LocateExe()) return RewriteResult::kNotInstalled;
   if (read == ReadStatus::kUnreadable) return RewriteResult::kUnreadable;
   platform::Replacement out(file);
   if (!out.is_open()) return RewriteResult::kNoScratch;
+  platform::LineWriter writer(out.out());
+  if (in != nullptr) in->feeds(&writer);
 
   long seen = 0;
-  std::string line;
-  while (in != nullptr && std::getline(*in, line)) {
+  std::string_view line;
+  while (in != nullptr && in->next(line)) {
     const ResultLine split = splitAtFirstBlank(line);
     if (numberFieldValue(split.field) == slot && ++seen >= occurrence && occurrence >= 1) {
-      std::string changed = std::string(split.field) + " " + (text != nullptr ? text : "");
+      const std::size_t size = split.field.size() + 1 + (text != nullptr ? std::strlen(text) : 0);
       // A longer line would end the builder's reading of the file there.
-      if (changed.size() > kConvertedLineMax && changed.size() > line.size()) {
-        return RewriteResult::kLineTooLong;
-      }
-      line = std::move(changed);
+      if (size > kConvertedLineMax && size > line.size()) return RewriteResult::kLineTooLong;
+      writer.put(split.field);
+      writer.put(" ");
+      if (text != nullptr) writer.put(text);
+    } else if (!in->asRead(line).empty()) {
+      writer.putAsRead(in->asRead(line));
+      continue;
+    } else {
+      writer.put(line);
     }
-    out.out() << line << '\n';
+    writer.endLine();
   }
   if (in != nullptr && !in->readWhole()) return RewriteResult::kUnreadable;
+  const bool written = writer.flush();
   in.reset();
-  return out.commit() ? RewriteResult::kRewritten : RewriteResult::kNoScratch;
+  return written && out.commit() ? RewriteResult::kRewritten : RewriteResult::kNoScratch;
 }
 
 }  // namespace vesdoc::report
