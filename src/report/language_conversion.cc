@@ -96,7 +96,7 @@ class WordFinder {
     }
 #ifdef __SSE2__
     for (int b = 0; b < 256; ++b) {
-      if (starting_[b] != 0) firsts_[firstCount_++] = _mm_set1_epi8(static_cast<char>(b));
+      if (starting_[b] != 0) firsts_[firstCount_++].fill(static_cast<char>(b));
     }
 #endif
   }
@@ -123,7 +123,10 @@ class WordFinder {
     for (std::size_t at = 0; at < n && below != 0; at += 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
       __m128i any = _mm_setzero_si128();
-      for (int f = 0; f < firstCount_; ++f) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, firsts_[f]));
+      for (int f = 0; f < firstCount_; ++f) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(firsts_[f].data()));
+        any = _mm_or_si128(any, _mm_cmpeq_epi8(v, first));
+      }
       unsigned places = static_cast<unsigned>(_mm_movemask_epi8(any));
       if (n - at < 16) places &= (1u << (n - at)) - 1;
       for (; places != 0 && below != 0; places &= places - 1) {
@@ -166,7 +169,9 @@ class WordFinder {
   std::array<std::uint32_t, kWordCount> prefix_{};
   bool highBytesOnly_ = true;
 #ifdef __SSE2__
-  __m128i firsts_[kWordCount] = {};  // the first bytes of the words, each once
+  // The first bytes of the words, each once, sixteen times over. Bytes, not vectors: the
+  // finders live on a heap that 32-bit Windows aligns to 8 bytes only.
+  std::array<std::array<char, 16>, kWordCount> firsts_{};
   int firstCount_ = 0;
 #endif
 };
