@@ -5,26 +5,6 @@
 
 namespace vesdoc::report {
 
-namespace {
-
-template <typename Input>
-ReadStatus openInput(const char* path, std::unique_ptr<Input>& in) {
-  in.reset();
-  platform::Platform* p = platform::Current();
-  // A folder is no file of lines, though some systems open one.
-  if (!p->Exists(path, platform::FileKind::kAny)) return ReadStatus::kMissing;
-  if (!p->Exists(path, platform::FileKind::kRegular)) return ReadStatus::kUnreadable;
-  in = std::make_unique<Input>(path);
-  if (!in->is_open()) return ReadStatus::kUnreadable;
-  return ReadStatus::kRead;
-}
-
-}  // namespace
-
-ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in) {
-  return openInput(path, in);
-}
-
 ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in) {
   // Opened first: a file that opens is a file of lines (the platform opens no folder), and
   // only a name that does not open needs looking at.

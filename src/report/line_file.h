@@ -1,5 +1,6 @@
-// Line files read as streams and rewritten through a replacement beside them, so a rewrite
-// either replaces the file completely or leaves it as it was, and memory does not grow with it.
+// Line files read a block at a time and rewritten through a replacement beside them, so a
+// rewrite either replaces the file completely or leaves it as it was, and memory does not grow
+// with it.
 #ifndef VESDOC_REPORT_LINE_FILE_H_
 #define VESDOC_REPORT_LINE_FILE_H_
 
@@ -31,10 +32,7 @@ enum class ReadStatus {
   kUnreadable,  // there but not readable whole (a folder, no permission, a read error)
 };
 
-// Opens a line file for reading. kMissing leaves in null: it has no lines.
-ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in);
-
-// The same for a rewrite that passes over every line of a file of any size.
+// Opens a line file for reading, a block at a time. kMissing leaves in null: it has no lines.
 ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in);
 
 // Reads every line of a text file, without line ends; lines of any length are read whole.
