@@ -1,7 +1,12 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ios>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/platform.h"
 
@@ -185,6 +190,123 @@ bool TextOutput::writeRaw(const char* p, std::size_t n) {
     return false;
   }
   return true;
+}
+
+LineReader::LineReader(const char* path) {
+  file_ = Current()->OpenFile(path, OpenMode::kRead);
+  if (file_ == nullptr) {
+    refused_ = path != nullptr && *path != '\0' && Current()->Exists(path, FileKind::kRegular);
+  }
+}
+
+namespace {
+
+// A bit for every '\n' among the 64 bytes at p, of which only the first n count.
+inline std::uint64_t lineEnds(const char* p, std::size_t n) {
+  std::uint64_t m = 0;
+#ifdef __SSE2__
+  const __m128i nl = _mm_set1_epi8('\n');
+  for (int i = 0; i < 4; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    m |= static_cast<std::uint64_t>(
+             static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, nl))))
+         << (16 * i);
+  }
+#else
+  for (std::size_t i = 0; i < 64; ++i) m |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+#endif
+  return n >= 64 ? m : m & ((std::uint64_t{1} << n) - 1);
+}
+
+}  // namespace
+
+void LineReader::scanFrom(std::size_t at) {
+  scan_ = at;
+  ends_ = at < end_ ? lineEnds(buf_.get() + at, end_ - at) : 0;
+}
+
+bool LineReader::fill() {
+  if (eof_ || readFailed_ || file_ == nullptr) return false;
+  const std::size_t held = end_ - pos_;
+  std::size_t cap = 0;
+  if (buf_ == nullptr) {
+    // A small file gets a block of its size and one byte more, to meet its end in one read.
+    cap = 2 * kBlock;
+    std::uint64_t size = 0;
+    if (file_->Size(&size) && size < cap) cap = std::max<std::size_t>(size + 1, kScan);
+  } else if (cap_ - held < kBlock && cap_ - held < cap_ / 2) {
+    // Grows only for a line longer than half the block; the usual partial line is tiny.
+    cap = std::max(2 * kBlock, 2 * (held + kBlock));
+  }
+  if (cap != 0) {
+    std::unique_ptr<char[]> grown(new char[cap + kScan]);
+    if (held > 0) std::memcpy(grown.get(), buf_.get() + pos_, held);
+    buf_ = std::move(grown);
+    cap_ = cap;
+  } else if (pos_ > 0 && held > 0) {
+    std::memmove(buf_.get(), buf_.get() + pos_, held);
+  }
+  pos_ = 0;
+  end_ = held;
+  std::size_t got = 0;
+  // A read error must not look like the end of the file to a caller that checks.
+  if (!file_->Read(buf_.get() + end_, std::min(cap_ - end_, kBlock), &got)) {
+    readFailed_ = true;
+    return false;
+  }
+  if (got == 0) {
+    eof_ = true;
+    return false;
+  }
+  end_ += got;
+  // What is looked at past the data is set, never left from before or unset.
+  std::memset(buf_.get() + end_, 0, kScan);
+  // The held bytes hold no line end: the look goes on behind them.
+  scanFrom(held);
+  return true;
+}
+
+bool LineReader::nextInNewChunk(std::string_view& line) {
+  for (;;) {
+    if (scan_ + kScan < end_) {
+      scan_ += kScan;
+      ends_ = lineEnds(buf_.get() + scan_, end_ - scan_);
+    } else {
+      // The block is about to move: what a writer holds of it is copied first.
+      if (out_ != nullptr) out_->settle();
+      if (!fill()) break;
+    }
+    if (ends_ != 0) return next(line);
+  }
+  // The end (or a read error): what is left is the last line, a CR at its end kept.
+  atEnd_ = eof_;
+  crLf_ = false;
+  if (pos_ < end_) {
+    line = std::string_view(buf_.get() + pos_, end_ - pos_);
+    pos_ = end_;
+    return true;
+  }
+  return false;
+}
+
+bool LineWriter::flush() {
+  if (held_.data() != nullptr) settle();
+  if (used_ > 0) {
+    out_.writeRaw(buf_.get(), used_);
+    used_ = 0;
+  }
+  return !out_.bad();
+}
+
+void LineWriter::putLong(std::string_view bytes) {
+  // Whole blocks only, so that every write but the last fills whole pages of the file.
+  while (!bytes.empty()) {
+    const std::size_t part = std::min(bytes.size(), kBlock - used_);
+    std::memcpy(buf_.get() + used_, bytes.data(), part);
+    used_ += part;
+    bytes.remove_prefix(part);
+    if (used_ == kBlock) flush();
+  }
 }
 
 bool copyLines(TextInput& in, std::ostream& out, std::size_t maxChars) {

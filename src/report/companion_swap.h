@@ -3,9 +3,9 @@
 // companion's language code over, so a second call puts every text back.
 //
 // A swap is all or nothing and loses no text:
-// - both files are read whole (lines of any length) and the swap is worked out in memory; the
-//   result data file is then moved over once through "../tem/temp" and the companion rewritten,
-//   after checking that it can be written;
+// - the companion is read whole and the result data file once, line by line (lines of any
+//   length), both new files written beside the old ones as it goes; the result data file is
+//   then moved over once and the companion rewritten, after checking that it can be written;
 // - a companion slot line that is not found in the result data file in the companion's order
 //   (out of order, or a slot the file does not have), a file that exists but cannot be read, a
 //   scratch file that cannot be created, a companion that cannot be written, or a swapped line

@@ -1,9 +1,10 @@
 // Conversion of a result data file between Chinese and English: a fixed list of words and the
 // report template names ("x" prefix for English), and the slot-line rewrite ChangeText.
 //
-// A conversion is all or nothing. The file is read whole (lines of any length; no piece of a
-// long line is ever taken for a line of its own), converted in memory and moved over itself
-// once, so it is either converted completely or left byte for byte as it was:
+// A conversion is all or nothing. The file is read once, line by line (lines of any length; no
+// piece of a long line is ever taken for a line of its own), converted into a new file beside
+// it and moved over itself once, so it is either converted completely or left byte for byte as
+// it was:
 // - a file that exists but cannot be read, or a scratch file that cannot be created, leaves the
 //   file unchanged;
 // - a line that a replacement or a new template name would make longer than kConvertedLineMax

@@ -5,24 +5,22 @@
 
 namespace vesdoc::report {
 
-ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in) {
+ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in) {
+  // Opened first: a file that opens is a file of lines (the platform opens no folder), and
+  // only a name that does not open needs looking at.
+  in = std::make_unique<platform::LineReader>(path);
+  if (in->is_open()) return ReadStatus::kRead;
   in.reset();
-  platform::Platform* p = platform::Current();
-  // A folder is no file of lines, though some systems open one.
-  if (!p->Exists(path, platform::FileKind::kAny)) return ReadStatus::kMissing;
-  if (!p->Exists(path, platform::FileKind::kRegular)) return ReadStatus::kUnreadable;
-  in = std::make_unique<platform::TextInput>(path);
-  if (!in->is_open()) return ReadStatus::kUnreadable;
-  return ReadStatus::kRead;
+  return platform::Current()->Exists(path, platform::FileKind::kAny) ? ReadStatus::kUnreadable
+                                                                     : ReadStatus::kMissing;
 }
 
 ReadStatus readLines(const char* path, std::vector<std::string>& lines) {
   lines.clear();
-  std::unique_ptr<platform::TextInput> in;
+  std::unique_ptr<platform::LineReader> in;
   const ReadStatus status = openLines(path, in);
   if (status != ReadStatus::kRead) return status;
-  std::string line;
-  while (std::getline(*in, line)) lines.push_back(line);
+  for (std::string_view line; in->next(line);) lines.emplace_back(line);
   if (!in->readWhole()) {
     lines.clear();
     return ReadStatus::kUnreadable;

@@ -1,5 +1,6 @@
-// Line files read as streams and rewritten through a replacement beside them, so a rewrite
-// either replaces the file completely or leaves it as it was, and memory does not grow with it.
+// Line files read a block at a time and rewritten through a replacement beside them, so a
+// rewrite either replaces the file completely or leaves it as it was, and memory does not grow
+// with it.
 #ifndef VESDOC_REPORT_LINE_FILE_H_
 #define VESDOC_REPORT_LINE_FILE_H_
 
@@ -31,8 +32,8 @@ enum class ReadStatus {
   kUnreadable,  // there but not readable whole (a folder, no permission, a read error)
 };
 
-// Opens a line file for reading. kMissing leaves in null: it has no lines.
-ReadStatus openLines(const char* path, std::unique_ptr<platform::TextInput>& in);
+// Opens a line file for reading, a block at a time. kMissing leaves in null: it has no lines.
+ReadStatus openLines(const char* path, std::unique_ptr<platform::LineReader>& in);
 
 // Reads every line of a text file, without line ends; lines of any length are read whole.
 // For files of a bounded size only (a companion, a list).

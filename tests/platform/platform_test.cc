@@ -382,6 +382,57 @@ TEST_F(TextFileTest, LoneCrBeforeCrLfSurvivesEveryReadBoundary) {
   }
 }
 
+// The block reader and writer of the rewrites against the streams: the same lines, and the same
+// bytes when copied, wherever the line ends fall against the blocks and the line-end scan.
+TEST_F(TextFileTest, BlockLinesAgreeWithTheStreamsAtEveryBoundary) {
+  std::vector<std::string> files = {"", "a", "a\r", "\r\n\r\n", "\n", "a\nb\r\nc\n\r", "\r\r\n\r"};
+  for (std::size_t block : {std::size_t{1} << 16, std::size_t{2} << 16}) {
+    for (std::size_t at = block - 70; at <= block + 3; at += (at < block - 4 ? 11 : 1)) {
+      files.push_back(std::string(at, 'a') + "\r\r\nb\r\n\n\rc");
+      files.push_back(std::string(at - 1, 'a') + "\n" + std::string(70, 'b') + "\r\n");
+    }
+  }
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += std::to_string(i) + (i % 7 == 0 ? "\n" : " x\r\n");
+  files.push_back(many);
+  files.push_back(std::string(200000, 'x') + "\r\ny\r\n" + std::string(70000, 'z'));
+  for (const std::string& raw : files) {
+    SCOPED_TRACE(raw.size());
+    inst.write("tem/r.txt", raw);
+    std::vector<std::string> expected;
+    {
+      platform::TextInput in("..\\tem\\r.txt");
+      for (std::string line; std::getline(in, line);) expected.push_back(line);
+    }
+    std::vector<std::string> got;
+    {
+      platform::LineReader in("..\\tem\\r.txt");
+      ASSERT_TRUE(in.is_open());
+      platform::TextOutput out("..\\tem\\w.txt");
+      platform::LineWriter writer(out);
+      in.feeds(&writer);
+      for (std::string_view line; in.next(line);) {
+        got.emplace_back(line);
+        // Every other line as read, the rest in two pieces and a line end.
+        if (got.size() % 2 == 0 && !in.asRead(line).empty()) {
+          writer.putAsRead(in.asRead(line));
+        } else {
+          writer.put(line.substr(0, line.size() / 2));
+          writer.put(line.substr(line.size() / 2));
+          writer.endLine();
+        }
+      }
+      EXPECT_TRUE(in.readWhole());
+      EXPECT_TRUE(writer.flush());
+      EXPECT_TRUE(out.close());
+    }
+    EXPECT_EQ(got, expected);
+    std::string copied;
+    for (const std::string& line : expected) copied += line + "\r\n";
+    EXPECT_EQ(inst.read("tem/w.txt"), copied);
+  }
+}
+
 TEST_F(TextFileTest, MissingFileFailsTheStream) {
   platform::TextInput in("..\\tem\\none.txt");
   EXPECT_FALSE(in.is_open());

@@ -141,6 +141,15 @@ TEST_F(SwapTest, RepeatedSlotsOfADocumentKeepEveryText) {
   expect({"0 a.rtf", "5  a", "5  b", "5  c"}, {"1", "5  y1", "5  y2", "5  y2"});
 }
 
+// Slots are number fields read as numbers, however they are spelt.
+TEST_F(SwapTest, SlotsAreFoundByTheValueOfTheirNumberField) {
+  write({"0 a.rtf", "007 a", "1234 b", "5x c", "+6 d", "12"},
+        {"2", "7  y7", "1234  y1234", "5  y5", "6  y6", "12  y12"});
+  swap();
+  expect({"0 a.rtf", "007  y7", "1234  y1234", "5x  y5", "+6  y6", "12  y12"},
+         {"1", "7  a", "1234  b", "5  c", "6  d", "12  "});
+}
+
 TEST_F(SwapTest, MissingCompanionIsWrittenWithCodeTwo) {
   inst.write(kResult, storedLines({"0 a.rtf", "1 v"}));
   EXPECT_EQ(run(), RewriteResult::kRewritten);

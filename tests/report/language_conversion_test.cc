@@ -67,6 +67,11 @@ TEST_F(ConversionTest, TranslatesTheFirstWordFoundAndDropsTheRestOfTheLine) {
       {To::kChinese, "35 defined by user", "35 用户自定义"},
       // One word a line, the first of the table, not the first in the line.
       {To::kEnglish, "40 槽钢 or 扁钢 x", "40 槽钢 or flat steel"},
+      // Far into the line, past a later word of the table.
+      {To::kEnglish, "43 abcdefghijklmnopqrstuvwxyz 槽钢 abcdefghijklmnopq 扁钢 x",
+       "43 abcdefghijklmnopqrstuvwxyz 槽钢 abcdefghijklmnopq flat steel"},
+      {To::kChinese, "44 abcdefghijklmnopqrstuvwxyz channel steel abcdefghijklmn flat steel",
+       "44 abcdefghijklmnopqrstuvwxyz channel steel abcdefghijklmn 扁钢"},
       // Already in the target language: unchanged.
       {To::kEnglish, "41 channel steel", "41 channel steel"},
       {To::kChinese, "42 槽钢", "42 槽钢"},
