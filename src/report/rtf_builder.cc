@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,12 +74,171 @@ long slotNumber(std::string_view field) {
   return n >= 0 && n <= kHighestSlot ? n : -1;
 }
 
+// Lines of the library's text files, read a block at a time straight from the file: a CR LF is
+// one line end, a lone CR is data. Reads, line limits and read errors come out as the text
+// stream has them (a line cut short by a read error is still a line, without a CR that ended
+// the last block), so only the copying between buffers is gone.
+class LineReader {
+ public:
+  explicit LineReader(const char* path)
+      : file_(platform::OpenBinary(path, platform::OpenMode::kRead)) {}
+  bool is_open() const { return file_ != nullptr; }
+  bool failed() const { return readFailed_; }
+
+  // The next line, without its line end, in line (valid until the next call). Limits as
+  // readBoundedLine has them: a line of limit characters or more gives kTooLong, and the
+  // caller reads no further.
+  LineStatus next(std::string_view& line, std::size_t limit) {
+    if (file_ == nullptr || done_) return LineStatus::kEnd;
+    for (;;) {
+      const char* start = block_.get() + pos_;
+      const char* nl = platform::findByte(start, block_.get() + end_, '\n');
+      if (nl != nullptr) {
+        std::size_t n = static_cast<std::size_t>(nl - start);
+        pos_ += n + 1;
+        if (n > 0 && start[n - 1] == '\r') --n;
+        if (n + 1 > limit) return LineStatus::kTooLong;
+        line = std::string_view(start, n);
+        return LineStatus::kLine;
+      }
+      // No line end left: what is there starts the line. A CR at the very end may be the first
+      // half of a pair and is not counted yet.
+      const std::size_t tail = end_ - pos_;
+      const bool heldCr = tail > 0 && block_[end_ - 1] == '\r';
+      if (tail - (heldCr ? 1 : 0) + 1 > limit) return LineStatus::kTooLong;
+      if (!refill()) {
+        done_ = true;
+        // At the end of the file a held CR is data; after a read error it is lost.
+        const std::size_t n = readFailed_ && heldCr ? tail - 1 : tail;
+        if (n == 0) return LineStatus::kEnd;
+        if (!readFailed_ && n + 1 > limit) return LineStatus::kTooLong;
+        line = std::string_view(block_.get() + pos_, n);
+        pos_ = end_;
+        return LineStatus::kLine;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  // The start of a line carried over from the last block: at most a limit's worth.
+  static constexpr std::size_t kCarry = 512;
+
+  // Moves the unread tail to the front and reads the next block after it; false at the end of
+  // the file or on a read error (failed() then).
+  bool refill() {
+    if (block_ == nullptr) block_.reset(new char[kCarry + kBlock]);
+    const std::size_t tail = end_ - pos_;
+    std::memmove(block_.get(), block_.get() + pos_, tail);
+    pos_ = 0;
+    end_ = tail;
+    std::size_t got = 0;
+    if (!file_->Read(block_.get() + end_, kBlock, &got)) {
+      readFailed_ = true;
+      return false;
+    }
+    end_ += got;
+    return got > 0;
+  }
+
+  platform::FilePtr file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool done_ = false;
+  bool readFailed_ = false;
+};
+
+// The next line of a result data file, under the reading rules of nextResultLine.
+bool nextResultLine(LineReader& in, std::string_view& line) {
+  if (in.next(line, kResultLineLimit) != LineStatus::kLine) return false;
+  return !line.empty() && line[0] != ' ';
+}
+
+// A text file written through a block: each '\n' stored as CR LF. The block goes out whenever
+// it is full and more follows, as with the text stream, so a file of many lines is written in
+// the same pieces.
+class TextWriter {
+ public:
+  explicit TextWriter(const char* path)
+      : file_(platform::OpenBinary(path, platform::OpenMode::kWrite)) {}
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+  // A writer left on a failure path still writes what it holds, as the stream did.
+  ~TextWriter() { close(); }
+  bool is_open() const { return file_ != nullptr; }
+
+  void text(std::string_view s) {
+    while (!s.empty()) {
+      if (chars_ == kBlock) flush();
+      const std::size_t part = std::min(s.size(), kBlock - chars_);
+      staged_.append(s.data(), part);
+      chars_ += part;
+      s.remove_prefix(part);
+    }
+  }
+  // A slot number, 0 to 999.
+  void number(long n) {
+    char digits[4];
+    char* p = digits + sizeof digits;
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    text(std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p)));
+  }
+  void newline() {
+    if (chars_ == kBlock) flush();
+    staged_.append("\r\n", 2);
+    ++chars_;
+  }
+  // Writes what is left and closes; false when anything written was lost.
+  bool close() {
+    if (file_ == nullptr) return false;
+    flush();
+    const bool closed = file_->Close();
+    file_.reset();
+    return closed && !failed_;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+
+  void flush() {
+    // After a lost write nothing more is written: the file must not look whole with a hole.
+    if (!staged_.empty() && !failed_ && !file_->Write(staged_.data(), staged_.size())) {
+      failed_ = true;
+    }
+    staged_.clear();
+    chars_ = 0;
+  }
+
+  platform::FilePtr file_;
+  std::string staged_;
+  std::size_t chars_ = 0;  // characters put since the last flush, a line end counting one
+  bool failed_ = false;
+};
+
+// The slot number in decimal, or -1 as for slotNumber. Slot file lines are the library's own
+// and almost always start with a plain number of up to three digits.
+long slotFileNumber(std::string_view field) {
+  if (!field.empty() && field.size() <= kNumberFieldLimit) {
+    long n = 0;
+    for (const char c : field) {
+      if (c < '0' || c > '9') return numberFieldValue(field);
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return numberFieldValue(field);
+}
+
 // Splitting phase for one listed file: each 0-line opens the next slot file.
 // Returns false after a message.
-bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int& document) {
-  std::optional<platform::TextOutput> slotFile;
+bool splitFile(LineReader& in, TextWriter& slotFileList, int& document) {
+  std::optional<TextWriter> slotFile;
   std::string slotFileName;
-  std::string line;
+  std::string_view line;
   auto closeSlotFile = [&] {
     if (!slotFile) return true;
     const bool written = slotFile->close();
@@ -95,30 +255,34 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
       slotFileName = numbered(common::kSlotFilePrefix, document++);
       slotFile.emplace(slotFileName.c_str());
       if (!slotFile->is_open()) return cannotWrite(slotFileName);
-      slotFileList << slotFileName << '\n';
+      slotFileList.text(slotFileName);
+      slotFileList.newline();
     }
     if (!slotFile) continue;  // before the file's first 0-line: in no document, not reported
-    *slotFile << n << ' ' << split.rest << '\n';
+    slotFile->number(n);
+    slotFile->text(" ");
+    slotFile->text(split.rest);
+    slotFile->newline();
   }
   return closeSlotFile();
 }
 
 // Splitting phase; returns false after a message.
 bool splitPrintList() {
-  platform::TextInput printList(common::kPrintListRead);
+  LineReader printList(common::kPrintListRead);
   // Only a missing print list has no lines: one that cannot be opened is not empty.
   if (!printList.is_open() &&
       platform::Current()->Exists(common::kPrintListRead, platform::FileKind::kAny)) {
     return cannotRead(common::kPrintListRead);
   }
-  platform::TextOutput slotFileList(common::kSlotFileList);
+  TextWriter slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotWrite(common::kSlotFileList);
   int document = 1;
-  std::string name;
+  std::string_view line;
   // A missing print list has no lines.
-  while (printList.is_open() &&
-         readBoundedLine(printList, name, kResultLineLimit) == LineStatus::kLine) {
-    platform::TextInput data(name.c_str());
+  while (printList.next(line, kResultLineLimit) == LineStatus::kLine) {
+    const std::string name(line);
+    LineReader data(name.c_str());
     if (!data.is_open()) {
       showError(text::kResultFileMissing, platform::MessageOwner::kActiveWindow);
       return false;
@@ -134,12 +298,12 @@ bool splitPrintList() {
 // False when the slot file cannot be opened or read.
 bool fillSlots(const char* slotFileName) {
   std::memset(g_slots.length, 0, sizeof g_slots.length);
-  platform::TextInput in(slotFileName);
+  LineReader in(slotFileName);
   if (!in.is_open()) return false;  // just written: it is there
-  std::string line;
-  while (readBoundedLine(in, line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
+  std::string_view line;
+  while (in.next(line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
     const ResultLine split = splitAtFirstBlank(line);
-    const long n = numberFieldValue(split.field);
+    const long n = slotFileNumber(split.field);
     if (n < 0 || n > kHighestSlot) continue;
     const std::string_view value = withoutLeadingBlanks(split.rest);
     const std::size_t len = std::min(value.size(), kSlotBytes - 1);
@@ -295,12 +459,13 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
 
 // Building phase for one document; returns false after a message.
 bool buildDocument(int format, const std::string& slotFileName, int document,
-                   platform::TextOutput& documentList) {
+                   TextWriter& documentList) {
   const std::string documentName =
       numbered(common::kDocumentPrefix, document, common::kDocumentSuffix);
   platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
   if (built == nullptr) return cannotWrite(documentName);
-  documentList << documentName << '\n';
+  documentList.text(documentName);
+  documentList.newline();
 
   if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName);
   std::string path = common::profileRoot(common::kInstallRootKey, kTemplatePathLimit + 1) +
@@ -329,14 +494,15 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
 
 // Building phase; returns false after a message.
 bool buildDocuments(int format) {
-  platform::TextInput slotFileList(common::kSlotFileList);
+  LineReader slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotRead(common::kSlotFileList);  // just written
-  platform::TextOutput documentList(common::kDocumentList);
+  TextWriter documentList(common::kDocumentList);
   if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
+  std::string_view line;
   std::string slotFileName;
   for (int document = 1;
-       readBoundedLine(slotFileList, slotFileName, kSlotFileListLineLimit) == LineStatus::kLine;
-       ++document) {
+       slotFileList.next(line, kSlotFileListLineLimit) == LineStatus::kLine; ++document) {
+    slotFileName.assign(line);
     if (!buildDocument(format, slotFileName, document, documentList)) return false;
   }
   if (slotFileList.failed()) return cannotRead(common::kSlotFileList);
