@@ -1,6 +1,7 @@
 #include "report/rtf_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -68,9 +69,30 @@ std::string numbered(const char* prefix, int n, const char* suffix = "") {
 // The slot number of a result data file line, or -1 for a line outside the format: a number
 // field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
 // no document, sets no slot and is not reported.
+// The number field read as numberFieldValue reads it; a field of one to three digits, what
+// nearly every line holds, is read directly.
+long fieldValue(std::string_view field) {
+  if (field.empty() || field.size() > kNumberFieldLimit) return numberFieldValue(field);
+  long n = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return numberFieldValue(field);
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// splitAtFirstBlank, looking first where the blank of a line of the format lies.
+ResultLine splitLine(std::string_view line) {
+  const std::size_t near = std::min(line.size(), kNumberFieldLimit + 1);
+  for (std::size_t i = 0; i < near; ++i) {
+    if (line[i] == ' ') return {line.substr(0, i), line.substr(i)};
+  }
+  return splitAtFirstBlank(line);
+}
+
 long slotNumber(std::string_view field) {
   if (field.size() > kNumberFieldLimit) return -1;
-  const long n = numberFieldValue(field);
+  const long n = fieldValue(field);
   return n >= 0 && n <= kHighestSlot ? n : -1;
 }
 
@@ -172,7 +194,7 @@ class TextWriter {
     while (!s.empty()) {
       if (chars_ == kBlock) flush();
       const std::size_t part = std::min(s.size(), kBlock - chars_);
-      staged_.append(s.data(), part);
+      stage(s.data(), part);
       chars_ += part;
       s.remove_prefix(part);
     }
@@ -189,7 +211,7 @@ class TextWriter {
   }
   void newline() {
     if (chars_ == kBlock) flush();
-    staged_.append("\r\n", 2);
+    stage("\r\n", 2);
     ++chars_;
   }
   // Writes what is left and closes; false when anything written was lost.
@@ -204,34 +226,34 @@ class TextWriter {
  private:
   static constexpr std::size_t kBlock = 1 << 16;
 
+  // The block with its line ends widened grows as needed, to twice the block at most.
+  void stage(const char* p, std::size_t n) {
+    if (used_ + n > capacity_) {
+      std::size_t capacity = capacity_ == 0 ? 4096 : capacity_ * 2;
+      while (capacity < used_ + n) capacity *= 2;
+      std::unique_ptr<char[]> grown(new char[capacity]);
+      if (used_ > 0) std::memcpy(grown.get(), staged_.get(), used_);
+      staged_ = std::move(grown);
+      capacity_ = capacity;
+    }
+    std::memcpy(staged_.get() + used_, p, n);
+    used_ += n;
+  }
+
   void flush() {
     // After a lost write nothing more is written: the file must not look whole with a hole.
-    if (!staged_.empty() && !failed_ && !file_->Write(staged_.data(), staged_.size())) {
-      failed_ = true;
-    }
-    staged_.clear();
+    if (used_ > 0 && !failed_ && !file_->Write(staged_.get(), used_)) failed_ = true;
+    used_ = 0;
     chars_ = 0;
   }
 
   platform::FilePtr file_;
-  std::string staged_;
+  std::unique_ptr<char[]> staged_;
+  std::size_t used_ = 0;
+  std::size_t capacity_ = 0;
   std::size_t chars_ = 0;  // characters put since the last flush, a line end counting one
   bool failed_ = false;
 };
-
-// The slot number in decimal, or -1 as for slotNumber. Slot file lines are the library's own
-// and almost always start with a plain number of up to three digits.
-long slotFileNumber(std::string_view field) {
-  if (!field.empty() && field.size() <= kNumberFieldLimit) {
-    long n = 0;
-    for (const char c : field) {
-      if (c < '0' || c > '9') return numberFieldValue(field);
-      n = n * 10 + (c - '0');
-    }
-    return n;
-  }
-  return numberFieldValue(field);
-}
 
 // Splitting phase for one listed file: each 0-line opens the next slot file.
 // Returns false after a message.
@@ -247,7 +269,7 @@ bool splitFile(LineReader& in, TextWriter& slotFileList, int& document) {
     return true;
   };
   while (nextResultLine(in, line)) {
-    const ResultLine split = splitAtFirstBlank(line);
+    const ResultLine split = splitLine(line);
     const long n = slotNumber(split.field);
     if (n < 0) continue;
     if (n == 0) {
@@ -302,8 +324,8 @@ bool fillSlots(const char* slotFileName) {
   if (!in.is_open()) return false;  // just written: it is there
   std::string_view line;
   while (in.next(line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
-    const ResultLine split = splitAtFirstBlank(line);
-    const long n = slotFileNumber(split.field);
+    const ResultLine split = splitLine(line);
+    const long n = fieldValue(split.field);
     if (n < 0 || n > kHighestSlot) continue;
     const std::string_view value = withoutLeadingBlanks(split.rest);
     const std::size_t len = std::min(value.size(), kSlotBytes - 1);
@@ -342,8 +364,18 @@ class DocumentWriter {
   // A slot value, with the GBK characters whose second byte an RTF reader would take for a
   // control character written as hex escapes.
   void putSlotValue(const char* value, std::size_t n) {
-    std::size_t run = 0;
+    // Most values are plain ASCII: no lead byte, nothing to escape.
     std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
+      std::memcpy(&word, value + i, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) break;
+    }
+    while (i < n && static_cast<unsigned char>(value[i]) < 0x80) ++i;
+    if (i == n) {
+      put(value, n);
+      return;
+    }
+    std::size_t run = 0;
     while (i < n) {
       const unsigned char c = static_cast<unsigned char>(value[i]);
       if (!common::isLeadByte(c) || i + 1 >= n) {
