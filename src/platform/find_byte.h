@@ -25,11 +25,10 @@ inline const char* findByte(const char* p, const char* end, char c) {
   // the byte is rare.
   while (end - p >= 4 * kStep) {
     const auto* v = reinterpret_cast<const __m128i*>(p);
-    const __m128i any = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v), needle),
-                     _mm_cmpeq_epi8(_mm_loadu_si128(v + 1), needle)),
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v + 2), needle),
-                     _mm_cmpeq_epi8(_mm_loadu_si128(v + 3), needle)));
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v), needle),
+                                                  _mm_cmpeq_epi8(_mm_loadu_si128(v + 1), needle)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v + 2), needle),
+                                                  _mm_cmpeq_epi8(_mm_loadu_si128(v + 3), needle)));
     if (_mm_movemask_epi8(any) != 0) break;
     p += 4 * kStep;
   }

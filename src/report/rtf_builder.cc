@@ -66,9 +66,6 @@ std::string numbered(const char* prefix, int n, const char* suffix = "") {
   return prefix + std::to_string(n) + suffix;
 }
 
-// The slot number of a result data file line, or -1 for a line outside the format: a number
-// field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
-// no document, sets no slot and is not reported.
 // The number field read as numberFieldValue reads it; a field of one to three digits, what
 // nearly every line holds, is read directly.
 long fieldValue(std::string_view field) {
@@ -90,6 +87,9 @@ ResultLine splitLine(std::string_view line) {
   return splitAtFirstBlank(line);
 }
 
+// The slot number of a result data file line, or -1 for a line outside the format: a number
+// field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
+// no document, sets no slot and is not reported.
 long slotNumber(std::string_view field) {
   if (field.size() > kNumberFieldLimit) return -1;
   const long n = fieldValue(field);
@@ -532,8 +532,8 @@ bool buildDocuments(int format) {
   if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
   std::string_view line;
   std::string slotFileName;
-  for (int document = 1;
-       slotFileList.next(line, kSlotFileListLineLimit) == LineStatus::kLine; ++document) {
+  for (int document = 1; slotFileList.next(line, kSlotFileListLineLimit) == LineStatus::kLine;
+       ++document) {
     slotFileName.assign(line);
     if (!buildDocument(format, slotFileName, document, documentList)) return false;
   }
