@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(_WIN32) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/code_page.h"
 #include "common/file_names.h"
 #include "common/profile.h"
@@ -336,6 +340,21 @@ bool fillSlots(const char* slotFileName) {
   return !in.failed();
 }
 
+// Bytes into the document block. In the DLL, vector copies beat the system msvcrt's memcpy on
+// the runs between markers (a few hundred bytes each); elsewhere the C library's is the best.
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+#if defined(_WIN32) && defined(__SSE2__)
+  constexpr std::size_t kStep = 16;
+  for (; n >= kStep; n -= kStep, to += kStep, from += kStep) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+  }
+  for (; n > 0; --n) *to++ = *from++;
+#else
+  std::memcpy(to, from, n);
+#endif
+}
+
 // The built document's bytes go out through a fixed block.
 class DocumentWriter {
  public:
@@ -353,7 +372,7 @@ class DocumentWriter {
         continue;
       }
       const std::size_t part = std::min(n, kCopyBlock - used_);
-      std::memcpy(g_outBlock + used_, p, part);
+      copyBytes(g_outBlock + used_, p, part);
       used_ += part;
       p += part;
       n -= part;
