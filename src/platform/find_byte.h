@@ -17,18 +17,23 @@ inline const char* findByte(const char* p, const char* end, char c) {
 #ifdef __SSE2__
   const __m128i needle = _mm_set1_epi8(c);
   constexpr std::ptrdiff_t kStep = 16;
-  while (end - p >= 2 * kStep) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + kStep));
-    const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, needle))) |
-                          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, needle)))
-                              << kStep;
-    if (hits != 0) return p + __builtin_ctz(hits);
-    p += 2 * kStep;
+  auto hitsAt = [needle](const char* q) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)));
+  };
+  // Four vectors a step with one test for all of them: the scans run over whole blocks, where
+  // the byte is rare.
+  while (end - p >= 4 * kStep) {
+    const auto* v = reinterpret_cast<const __m128i*>(p);
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v), needle),
+                                                  _mm_cmpeq_epi8(_mm_loadu_si128(v + 1), needle)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v + 2), needle),
+                                                  _mm_cmpeq_epi8(_mm_loadu_si128(v + 3), needle)));
+    if (_mm_movemask_epi8(any) != 0) break;
+    p += 4 * kStep;
   }
-  if (end - p >= kStep) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, needle)));
+  while (end - p >= kStep) {
+    const unsigned hits = hitsAt(p);
     if (hits != 0) return p + __builtin_ctz(hits);
     p += kStep;
   }

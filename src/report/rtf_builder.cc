@@ -1,11 +1,17 @@
 #include "report/rtf_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#if defined(_WIN32) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/code_page.h"
 #include "common/file_names.h"
@@ -64,21 +70,201 @@ std::string numbered(const char* prefix, int n, const char* suffix = "") {
   return prefix + std::to_string(n) + suffix;
 }
 
+// The number field read as numberFieldValue reads it; a field of one to three digits, what
+// nearly every line holds, is read directly.
+long fieldValue(std::string_view field) {
+  if (field.empty() || field.size() > kNumberFieldLimit) return numberFieldValue(field);
+  long n = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return numberFieldValue(field);
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// splitAtFirstBlank, looking first where the blank of a line of the format lies.
+ResultLine splitLine(std::string_view line) {
+  const std::size_t near = std::min(line.size(), kNumberFieldLimit + 1);
+  for (std::size_t i = 0; i < near; ++i) {
+    if (line[i] == ' ') return {line.substr(0, i), line.substr(i)};
+  }
+  return splitAtFirstBlank(line);
+}
+
 // The slot number of a result data file line, or -1 for a line outside the format: a number
 // field of more than three characters or a slot outside 0 to 999 ("-5"). Such a line starts
 // no document, sets no slot and is not reported.
 long slotNumber(std::string_view field) {
   if (field.size() > kNumberFieldLimit) return -1;
-  const long n = numberFieldValue(field);
+  const long n = fieldValue(field);
   return n >= 0 && n <= kHighestSlot ? n : -1;
 }
 
+// Lines of the library's text files, read a block at a time straight from the file: a CR LF is
+// one line end, a lone CR is data. Reads, line limits and read errors come out as the text
+// stream has them (a line cut short by a read error is still a line, without a CR that ended
+// the last block), so only the copying between buffers is gone.
+class LineReader {
+ public:
+  explicit LineReader(const char* path)
+      : file_(platform::OpenBinary(path, platform::OpenMode::kRead)) {}
+  bool is_open() const { return file_ != nullptr; }
+  bool failed() const { return readFailed_; }
+
+  // The next line, without its line end, in line (valid until the next call). Limits as
+  // readBoundedLine has them: a line of limit characters or more gives kTooLong, and the
+  // caller reads no further.
+  LineStatus next(std::string_view& line, std::size_t limit) {
+    if (file_ == nullptr || done_) return LineStatus::kEnd;
+    for (;;) {
+      const char* start = block_.get() + pos_;
+      const char* nl = platform::findByte(start, block_.get() + end_, '\n');
+      if (nl != nullptr) {
+        std::size_t n = static_cast<std::size_t>(nl - start);
+        pos_ += n + 1;
+        if (n > 0 && start[n - 1] == '\r') --n;
+        if (n + 1 > limit) return LineStatus::kTooLong;
+        line = std::string_view(start, n);
+        return LineStatus::kLine;
+      }
+      // No line end left: what is there starts the line. A CR at the very end may be the first
+      // half of a pair and is not counted yet.
+      const std::size_t tail = end_ - pos_;
+      const bool heldCr = tail > 0 && block_[end_ - 1] == '\r';
+      if (tail - (heldCr ? 1 : 0) + 1 > limit) return LineStatus::kTooLong;
+      if (!refill()) {
+        done_ = true;
+        // At the end of the file a held CR is data; after a read error it is lost.
+        const std::size_t n = readFailed_ && heldCr ? tail - 1 : tail;
+        if (n == 0) return LineStatus::kEnd;
+        if (!readFailed_ && n + 1 > limit) return LineStatus::kTooLong;
+        line = std::string_view(block_.get() + pos_, n);
+        pos_ = end_;
+        return LineStatus::kLine;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  // The start of a line carried over from the last block: at most a limit's worth.
+  static constexpr std::size_t kCarry = 512;
+
+  // Moves the unread tail to the front and reads the next block after it; false at the end of
+  // the file or on a read error (failed() then).
+  bool refill() {
+    if (block_ == nullptr) block_.reset(new char[kCarry + kBlock]);
+    const std::size_t tail = end_ - pos_;
+    std::memmove(block_.get(), block_.get() + pos_, tail);
+    pos_ = 0;
+    end_ = tail;
+    std::size_t got = 0;
+    if (!file_->Read(block_.get() + end_, kBlock, &got)) {
+      readFailed_ = true;
+      return false;
+    }
+    end_ += got;
+    return got > 0;
+  }
+
+  platform::FilePtr file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool done_ = false;
+  bool readFailed_ = false;
+};
+
+// The next line of a result data file, under the reading rules of nextResultLine.
+bool nextResultLine(LineReader& in, std::string_view& line) {
+  if (in.next(line, kResultLineLimit) != LineStatus::kLine) return false;
+  return !line.empty() && line[0] != ' ';
+}
+
+// A text file written through a block: each '\n' stored as CR LF. The block goes out whenever
+// it is full and more follows, as with the text stream, so a file of many lines is written in
+// the same pieces.
+class TextWriter {
+ public:
+  explicit TextWriter(const char* path)
+      : file_(platform::OpenBinary(path, platform::OpenMode::kWrite)) {}
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+  // A writer left on a failure path still writes what it holds, as the stream did.
+  ~TextWriter() { close(); }
+  bool is_open() const { return file_ != nullptr; }
+
+  void text(std::string_view s) {
+    while (!s.empty()) {
+      if (chars_ == kBlock) flush();
+      const std::size_t part = std::min(s.size(), kBlock - chars_);
+      stage(s.data(), part);
+      chars_ += part;
+      s.remove_prefix(part);
+    }
+  }
+  // A slot number, 0 to 999.
+  void number(long n) {
+    char digits[4];
+    char* p = digits + sizeof digits;
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    text(std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p)));
+  }
+  void newline() {
+    if (chars_ == kBlock) flush();
+    stage("\r\n", 2);
+    ++chars_;
+  }
+  // Writes what is left and closes; false when anything written was lost.
+  bool close() {
+    if (file_ == nullptr) return false;
+    flush();
+    const bool closed = file_->Close();
+    file_.reset();
+    return closed && !failed_;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+
+  // The block with its line ends widened grows as needed, to twice the block at most.
+  void stage(const char* p, std::size_t n) {
+    if (used_ + n > capacity_) {
+      std::size_t capacity = capacity_ == 0 ? 4096 : capacity_ * 2;
+      while (capacity < used_ + n) capacity *= 2;
+      std::unique_ptr<char[]> grown(new char[capacity]);
+      if (used_ > 0) std::memcpy(grown.get(), staged_.get(), used_);
+      staged_ = std::move(grown);
+      capacity_ = capacity;
+    }
+    std::memcpy(staged_.get() + used_, p, n);
+    used_ += n;
+  }
+
+  void flush() {
+    // After a lost write nothing more is written: the file must not look whole with a hole.
+    if (used_ > 0 && !failed_ && !file_->Write(staged_.get(), used_)) failed_ = true;
+    used_ = 0;
+    chars_ = 0;
+  }
+
+  platform::FilePtr file_;
+  std::unique_ptr<char[]> staged_;
+  std::size_t used_ = 0;
+  std::size_t capacity_ = 0;
+  std::size_t chars_ = 0;  // characters put since the last flush, a line end counting one
+  bool failed_ = false;
+};
+
 // Splitting phase for one listed file: each 0-line opens the next slot file.
 // Returns false after a message.
-bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int& document) {
-  std::optional<platform::TextOutput> slotFile;
+bool splitFile(LineReader& in, TextWriter& slotFileList, int& document) {
+  std::optional<TextWriter> slotFile;
   std::string slotFileName;
-  std::string line;
+  std::string_view line;
   auto closeSlotFile = [&] {
     if (!slotFile) return true;
     const bool written = slotFile->close();
@@ -87,7 +273,7 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
     return true;
   };
   while (nextResultLine(in, line)) {
-    const ResultLine split = splitAtFirstBlank(line);
+    const ResultLine split = splitLine(line);
     const long n = slotNumber(split.field);
     if (n < 0) continue;
     if (n == 0) {
@@ -95,30 +281,34 @@ bool splitFile(platform::TextInput& in, platform::TextOutput& slotFileList, int&
       slotFileName = numbered(common::kSlotFilePrefix, document++);
       slotFile.emplace(slotFileName.c_str());
       if (!slotFile->is_open()) return cannotWrite(slotFileName);
-      slotFileList << slotFileName << '\n';
+      slotFileList.text(slotFileName);
+      slotFileList.newline();
     }
     if (!slotFile) continue;  // before the file's first 0-line: in no document, not reported
-    *slotFile << n << ' ' << split.rest << '\n';
+    slotFile->number(n);
+    slotFile->text(" ");
+    slotFile->text(split.rest);
+    slotFile->newline();
   }
   return closeSlotFile();
 }
 
 // Splitting phase; returns false after a message.
 bool splitPrintList() {
-  platform::TextInput printList(common::kPrintListRead);
+  LineReader printList(common::kPrintListRead);
   // Only a missing print list has no lines: one that cannot be opened is not empty.
   if (!printList.is_open() &&
       platform::Current()->Exists(common::kPrintListRead, platform::FileKind::kAny)) {
     return cannotRead(common::kPrintListRead);
   }
-  platform::TextOutput slotFileList(common::kSlotFileList);
+  TextWriter slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotWrite(common::kSlotFileList);
   int document = 1;
-  std::string name;
+  std::string_view line;
   // A missing print list has no lines.
-  while (printList.is_open() &&
-         readBoundedLine(printList, name, kResultLineLimit) == LineStatus::kLine) {
-    platform::TextInput data(name.c_str());
+  while (printList.next(line, kResultLineLimit) == LineStatus::kLine) {
+    const std::string name(line);
+    LineReader data(name.c_str());
     if (!data.is_open()) {
       showError(text::kResultFileMissing, platform::MessageOwner::kActiveWindow);
       return false;
@@ -134,12 +324,12 @@ bool splitPrintList() {
 // False when the slot file cannot be opened or read.
 bool fillSlots(const char* slotFileName) {
   std::memset(g_slots.length, 0, sizeof g_slots.length);
-  platform::TextInput in(slotFileName);
+  LineReader in(slotFileName);
   if (!in.is_open()) return false;  // just written: it is there
-  std::string line;
-  while (readBoundedLine(in, line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
-    const ResultLine split = splitAtFirstBlank(line);
-    const long n = numberFieldValue(split.field);
+  std::string_view line;
+  while (in.next(line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
+    const ResultLine split = splitLine(line);
+    const long n = fieldValue(split.field);
     if (n < 0 || n > kHighestSlot) continue;
     const std::string_view value = withoutLeadingBlanks(split.rest);
     const std::size_t len = std::min(value.size(), kSlotBytes - 1);
@@ -148,6 +338,21 @@ bool fillSlots(const char* slotFileName) {
     g_slots.length[n] = len;
   }
   return !in.failed();
+}
+
+// Bytes into the document block. In the DLL, vector copies beat the system msvcrt's memcpy on
+// the runs between markers (a few hundred bytes each); elsewhere the C library's is the best.
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+#if defined(_WIN32) && defined(__SSE2__)
+  constexpr std::size_t kStep = 16;
+  for (; n >= kStep; n -= kStep, to += kStep, from += kStep) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+  }
+  for (; n > 0; --n) *to++ = *from++;
+#else
+  std::memcpy(to, from, n);
+#endif
 }
 
 // The built document's bytes go out through a fixed block.
@@ -167,7 +372,7 @@ class DocumentWriter {
         continue;
       }
       const std::size_t part = std::min(n, kCopyBlock - used_);
-      std::memcpy(g_outBlock + used_, p, part);
+      copyBytes(g_outBlock + used_, p, part);
       used_ += part;
       p += part;
       n -= part;
@@ -178,8 +383,18 @@ class DocumentWriter {
   // A slot value, with the GBK characters whose second byte an RTF reader would take for a
   // control character written as hex escapes.
   void putSlotValue(const char* value, std::size_t n) {
-    std::size_t run = 0;
+    // Most values are plain ASCII: no lead byte, nothing to escape.
     std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
+      std::memcpy(&word, value + i, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) break;
+    }
+    while (i < n && static_cast<unsigned char>(value[i]) < 0x80) ++i;
+    if (i == n) {
+      put(value, n);
+      return;
+    }
+    std::size_t run = 0;
     while (i < n) {
       const unsigned char c = static_cast<unsigned char>(value[i]);
       if (!common::isLeadByte(c) || i + 1 >= n) {
@@ -295,12 +510,13 @@ bool copyTemplate(platform::File& in, DocumentWriter& out) {
 
 // Building phase for one document; returns false after a message.
 bool buildDocument(int format, const std::string& slotFileName, int document,
-                   platform::TextOutput& documentList) {
+                   TextWriter& documentList) {
   const std::string documentName =
       numbered(common::kDocumentPrefix, document, common::kDocumentSuffix);
   platform::FilePtr built = platform::OpenBinary(documentName.c_str(), platform::OpenMode::kWrite);
   if (built == nullptr) return cannotWrite(documentName);
-  documentList << documentName << '\n';
+  documentList.text(documentName);
+  documentList.newline();
 
   if (!fillSlots(slotFileName.c_str())) return cannotRead(slotFileName);
   std::string path = common::profileRoot(common::kInstallRootKey, kTemplatePathLimit + 1) +
@@ -329,14 +545,15 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
 
 // Building phase; returns false after a message.
 bool buildDocuments(int format) {
-  platform::TextInput slotFileList(common::kSlotFileList);
+  LineReader slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotRead(common::kSlotFileList);  // just written
-  platform::TextOutput documentList(common::kDocumentList);
+  TextWriter documentList(common::kDocumentList);
   if (!documentList.is_open()) return cannotWrite(common::kDocumentList);
+  std::string_view line;
   std::string slotFileName;
-  for (int document = 1;
-       readBoundedLine(slotFileList, slotFileName, kSlotFileListLineLimit) == LineStatus::kLine;
+  for (int document = 1; slotFileList.next(line, kSlotFileListLineLimit) == LineStatus::kLine;
        ++document) {
+    slotFileName.assign(line);
     if (!buildDocument(format, slotFileName, document, documentList)) return false;
   }
   if (slotFileList.failed()) return cannotRead(common::kSlotFileList);

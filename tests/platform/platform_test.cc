@@ -280,9 +280,9 @@ TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
 TEST(FindByteTest, FindsTheFirstOccurrenceAtEveryPlace) {
   for (const char needle : {'$', static_cast<char>(0xB8)}) {
     const char decoy = static_cast<char>(needle ^ 0x80);
-    char buf[80 + 16];
+    char buf[144 + 16];
     for (int start = 0; start < 16; ++start) {
-      for (int length = 0; length <= 80; ++length) {
+      for (int length = 0; length <= 144; ++length) {
         for (int at = -1; at < length; ++at) {
           char* p = buf + start;
           for (int i = 0; i < length; ++i) {

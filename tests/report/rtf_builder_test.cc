@@ -157,6 +157,52 @@ TEST_F(RtfBuilderTest, ReadingRulesOfResultDataFiles) {
   }
 }
 
+// Lines of exactly n bytes with their CR LF, slot 9 (in no marker), n of 5 or more.
+std::string fillerLines(std::size_t n) {
+  std::string out;
+  auto line = [&out](std::size_t bytes) { out += "9 " + std::string(bytes - 4, 'x') + "\r\n"; };
+  for (; n > 199; n -= 100) line(100);
+  line(n);
+  return out;
+}
+
+TEST_F(RtfBuilderTest, LinesAcrossTheReadBlocks) {
+  // Text files are read in blocks of 64 KiB: end the first block at every place in a line, its
+  // CR LF and a lone CR before it included. The slot file, one byte longer a line, gets the
+  // block end at other places of its lines and is written across its own blocks.
+  const std::size_t kBlock = 1 << 16;
+  const std::string head = "0 t.rtf\r\n";
+  struct Case {
+    std::string name, line, built;
+  } cases[] = {
+      {"a 199-character line", "1 " + std::string(197, 'v') + "\r\n",
+       "[" + std::string(197, 'v') + "|b]"},
+      {"a 200-character line ends the file", "1 " + std::string(198, 'v') + "\r\n", "[|]"},
+      {"a lone CR before the line end", "1 ab\r\r\n", "[ab\r|b]"},
+  };
+  writeTemplate("t.rtf", "[$$$001|$$$002]");
+  inst.write("dot/print.ctr", "..\\tem\\r1.m01");
+  for (const Case& c : cases) {
+    for (std::size_t before = 0; before <= c.line.size(); ++before) {
+      SCOPED_TRACE(c.name + ", " + std::to_string(before) + " bytes in the first block");
+      const std::string filler = fillerLines(kBlock - before - head.size());
+      inst.write("tem/r1.m01", head + filler + c.line + "2 b\r\n");
+      fake.messages.clear();
+      ASSERT_EQ(dottortf(1), 0);
+      EXPECT_TRUE(fake.messages.empty());
+      EXPECT_EQ(inst.read("tem/doc1.rtf"), c.built);
+      std::string slotLines = "0  t.rtf\r\n";
+      for (std::size_t at = 0; at < filler.size();) {
+        const std::size_t end = filler.find("\r\n", at) + 2;
+        slotLines += "9 " + filler.substr(at + 1, end - at - 1);
+        at = end;
+      }
+      if (c.built != "[|]") slotLines += "1 " + c.line.substr(1) + "2  b\r\n";
+      EXPECT_EQ(inst.read("tem/tem1"), slotLines);
+    }
+  }
+}
+
 TEST_F(RtfBuilderTest, ZeroLinesAndLinesBeforeThem) {
   // "x7" reads as 0, so it starts a document; lines before a file's first 0-line and the
   // lines of a second file before its 0-line go to no slot file.
