@@ -102,6 +102,12 @@ FilePtr openWin32File(const char* path, OpenMode mode) {
   HANDLE h = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return nullptr;
+  // A device name ("CON.m01", "NUL") opens the device, which is no file of the user's: a read
+  // of the console would wait for the keyboard.
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    return nullptr;
+  }
   return FilePtr(new Win32File(h, mode == OpenMode::kAppend));
 }
 

@@ -266,6 +266,16 @@ TEST_F(PathTest, NamesOfAListedFolderFollowLaterChanges) {
 #endif
 }
 
+// A device is no file: on Windows these names open the device, in any folder.
+TEST_F(PathTest, DeviceNamesOpenNoFile) {
+  for (const char* name : {"..\\tem\\NUL", "..\\tem\\nul.m01", "..\\tem\\CON.m01"}) {
+    EXPECT_FALSE(platform::OpenBinary(name, platform::OpenMode::kRead)) << name;
+#ifdef _WIN32
+    EXPECT_FALSE(platform::OpenBinary(name, platform::OpenMode::kWrite)) << name;
+#endif
+  }
+}
+
 TEST_F(PathTest, RemoveFileRemovesFilesOnly) {
   inst.write("tem/gone", "x");
   EXPECT_TRUE(Current()->RemoveFile("..\\TEM\\GONE"));
