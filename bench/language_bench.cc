@@ -5,7 +5,9 @@
 // with the file: the sizes run in ascending order and the files are written in blocks.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -89,20 +91,33 @@ Files makeFiles(const std::string& stem, std::size_t bytes, long documents) {
 }
 
 // One call of an export that takes the file's name, as a host passes it.
-vesdoc::bench::Side hostCall(void (*entry)(char*), const Files& f) {
+vesdoc::bench::Side hostCall(void (*entry)(char*), const Files& f,
+                             std::function<void()> reset = {}) {
   return {[entry, f] {
             std::string path = f.windows;
             entry(path.data());
             return true;
           },
-          {}};
+          std::move(reset)};
 }
 
+// A converted file holds no word left to convert, so both sides start from the file as the host
+// wrote it, put back before every call; the baseline writes as many bytes as the conversion does.
 Case toEnglish(const Files& f) {
-  return {"ToEnglishRtf",
-          f.label,
-          hostCall(ToEnglishRtf, f),
-          {[f] { return vesdoc::bench::rawRewrite(f.native, f.scratch); }, {}}};
+  const std::string hostWritten = f.native + ".host";
+  vesdoc::bench::rawCopy(f.native, hostWritten);
+  auto putBack = [f, hostWritten] { vesdoc::bench::rawCopy(hostWritten, f.native); };
+  std::string path = f.windows;
+  ToEnglishRtf(path.data());
+  std::size_t converted = 0;
+  vesdoc::bench::rawRead(f.native, &converted);
+  putBack();
+  return {
+      "ToEnglishRtf",
+      f.label,
+      hostCall(ToEnglishRtf, f, putBack),
+      {[f, converted] { return vesdoc::bench::rawRewriteSized(f.native, f.scratch, converted); },
+       putBack}};
 }
 
 Case swapCompanion(const Files& f) {

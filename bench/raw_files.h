@@ -5,6 +5,7 @@
 #ifndef VESDOC_BENCH_RAW_FILES_H_
 #define VESDOC_BENCH_RAW_FILES_H_
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -71,6 +72,34 @@ inline bool rawCopy(const std::string& from, const std::string& to) {
   return std::fclose(out) == 0 && ok;
 }
 
+// Copies from into to block by block, as many bytes as size: cut there, or the last block's bytes
+// written again until the file has them (a rewrite whose output is longer than its input).
+inline bool rawCopySized(const std::string& from, const std::string& to, std::size_t size) {
+  std::FILE* in = rawOpen(from, "rb");
+  if (in == nullptr) return false;
+  std::FILE* out = rawOpen(to, "wb");
+  if (out == nullptr) {
+    std::fclose(in);
+    return false;
+  }
+  bool ok = true;
+  std::size_t n, written = 0, last = 0;
+  while ((n = std::fread(rawBlock(), 1, kRawBlock, in)) > 0) {
+    last = n;
+    const std::size_t part = std::min(n, size - written);
+    if (std::fwrite(rawBlock(), 1, part, out) != part) ok = false;
+    written += part;
+  }
+  if (std::ferror(in) != 0) ok = false;
+  while (ok && last > 0 && written < size) {
+    const std::size_t part = std::min(last, size - written);
+    if (std::fwrite(rawBlock(), 1, part, out) != part) ok = false;
+    written += part;
+  }
+  std::fclose(in);
+  return std::fclose(out) == 0 && ok;
+}
+
 // Moves from over to (the runtime's rename does not replace a file on Windows).
 inline bool rawReplace(const std::string& from, const std::string& to) {
 #ifdef _WIN32
@@ -82,6 +111,11 @@ inline bool rawReplace(const std::string& from, const std::string& to) {
 // One raw rewrite: the file read whole and written to scratch, which then replaces it.
 inline bool rawRewrite(const std::string& path, const std::string& scratch) {
   return rawCopy(path, scratch) && rawReplace(scratch, path);
+}
+
+// The same, the new file size bytes long.
+inline bool rawRewriteSized(const std::string& path, const std::string& scratch, std::size_t size) {
+  return rawCopySized(path, scratch, size) && rawReplace(scratch, path);
 }
 
 }  // namespace vesdoc::bench
