@@ -1,9 +1,10 @@
+#include "material/pressure_test_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "material/pressure_test_check.h"
 #include "support/material_test.h"
 
 namespace vesdoc::material {
