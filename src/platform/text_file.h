@@ -176,7 +176,7 @@ class LineWriter {
   void put(std::string_view bytes) {
     if (held_.data() != nullptr) settle();
     if (bytes.size() <= kBlock - used_) {
-      std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
+      if (!bytes.empty()) std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
       putLong(bytes);
