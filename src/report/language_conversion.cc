@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/code_page.h"
 #include "common/material_names.h"
 #include "platform/platform.h"
 #include "platform/replacement.h"
@@ -186,26 +187,6 @@ const WordFinder* finderFor(const WordTable& table) {
   return nullptr;
 }
 
-// Whether the n bytes at p hold one of 0x80 or above; a word at a time, the last word
-// overlapping the one before it.
-bool holdsHighByte(const char* p, std::size_t n) {
-  constexpr std::uint32_t kHigh = 0x80808080u;
-  std::uint32_t a = 0, b = 0;
-  if (n >= 4) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::memcpy(&a, p + i, 4);
-      std::memcpy(&b, p + i + 4, 4);
-      if (((a | b) & kHigh) != 0) return true;
-    }
-    std::memcpy(&a, p + n - 4, 4);
-    if (n - i > 4) std::memcpy(&b, p + i, 4);
-    return ((a | b) & kHigh) != 0;
-  }
-  for (std::size_t i = 0; i < n; ++i) a |= static_cast<unsigned char>(p[i]);
-  return (a & 0x80u) != 0;
-}
-
 // A template line's number field reads as 0; a line that starts with a digit 1 to 9 has none.
 bool mayBeTemplateLine(std::string_view line) {
   return line.empty() || line[0] < '1' || line[0] > '9';
@@ -230,7 +211,8 @@ RewriteResult convert(const char* file, const WordTable& words,
     if (raw.empty()) continue;
     const std::string_view stripped = raw[0] == ' ' ? withoutLeadingBlanks(raw) : raw;
     WordHit hit;
-    if (!finder.highBytesOnly() || holdsHighByte(stripped.data(), stripped.size())) {
+    if (!finder.highBytesOnly() ||
+        common::asciiRunLength(stripped.data(), stripped.size()) < stripped.size()) {
       hit = finder.findInBlock(stripped);
     }
     // The line is the head of the stripped line and the replacement of the word found.

@@ -384,12 +384,7 @@ class DocumentWriter {
   // control character written as hex escapes.
   void putSlotValue(const char* value, std::size_t n) {
     // Most values are plain ASCII: no lead byte, nothing to escape.
-    std::size_t i = 0;
-    for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
-      std::memcpy(&word, value + i, sizeof word);
-      if ((word & 0x8080808080808080u) != 0) break;
-    }
-    while (i < n && static_cast<unsigned char>(value[i]) < 0x80) ++i;
+    std::size_t i = common::asciiRunLength(value, n);
     if (i == n) {
       put(value, n);
       return;
