@@ -112,12 +112,11 @@ Case toEnglish(const Files& f) {
   std::size_t converted = 0;
   vesdoc::bench::rawRead(f.native, &converted);
   putBack();
-  return {
-      "ToEnglishRtf",
-      f.label,
-      hostCall(ToEnglishRtf, f, putBack),
-      {[f, converted] { return vesdoc::bench::rawRewriteSized(f.native, f.scratch, converted); },
-       putBack}};
+  return {"ToEnglishRtf",
+          f.label,
+          hostCall(ToEnglishRtf, f, putBack),
+          {[f, converted] { return vesdoc::bench::rawRewrite(f.native, f.scratch, converted); },
+           putBack}};
 }
 
 Case swapCompanion(const Files& f) {

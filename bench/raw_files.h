@@ -53,28 +53,13 @@ inline bool rawWrite(const std::string& path, const std::string& bytes) {
   return rawWrite(path, bytes.data(), bytes.size());
 }
 
-// Copies from into to block by block.
-inline bool rawCopy(const std::string& from, const std::string& to) {
-  std::FILE* in = rawOpen(from, "rb");
-  if (in == nullptr) return false;
-  std::FILE* out = rawOpen(to, "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    return false;
-  }
-  bool ok = true;
-  std::size_t n;
-  while ((n = std::fread(rawBlock(), 1, kRawBlock, in)) > 0) {
-    if (std::fwrite(rawBlock(), 1, n, out) != n) ok = false;
-  }
-  if (std::ferror(in) != 0) ok = false;
-  std::fclose(in);
-  return std::fclose(out) == 0 && ok;
-}
+// rawCopy's size for a copy of the whole file as it is.
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
-// Copies from into to block by block, as many bytes as size: cut there, or the last block's bytes
-// written again until the file has them (a rewrite whose output is longer than its input).
-inline bool rawCopySized(const std::string& from, const std::string& to, std::size_t size) {
+// Copies from into to block by block; with a size, as many bytes as that: cut there, or the last
+// block's bytes written again until the file has them (a rewrite whose output is longer than
+// its input).
+inline bool rawCopy(const std::string& from, const std::string& to, std::size_t size = kWholeFile) {
   std::FILE* in = rawOpen(from, "rb");
   if (in == nullptr) return false;
   std::FILE* out = rawOpen(to, "wb");
@@ -91,7 +76,7 @@ inline bool rawCopySized(const std::string& from, const std::string& to, std::si
     written += part;
   }
   if (std::ferror(in) != 0) ok = false;
-  while (ok && last > 0 && written < size) {
+  while (ok && size != kWholeFile && last > 0 && written < size) {
     const std::size_t part = std::min(last, size - written);
     if (std::fwrite(rawBlock(), 1, part, out) != part) ok = false;
     written += part;
@@ -108,14 +93,11 @@ inline bool rawReplace(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// One raw rewrite: the file read whole and written to scratch, which then replaces it.
-inline bool rawRewrite(const std::string& path, const std::string& scratch) {
-  return rawCopy(path, scratch) && rawReplace(scratch, path);
-}
-
-// The same, the new file size bytes long.
-inline bool rawRewriteSized(const std::string& path, const std::string& scratch, std::size_t size) {
-  return rawCopySized(path, scratch, size) && rawReplace(scratch, path);
+// One raw rewrite: the file read whole and written to scratch (size bytes long, if given), which
+// then replaces it.
+inline bool rawRewrite(const std::string& path, const std::string& scratch,
+                       std::size_t size = kWholeFile) {
+  return rawCopy(path, scratch, size) && rawReplace(scratch, path);
 }
 
 }  // namespace vesdoc::bench
