@@ -75,32 +75,6 @@ TextBuf::int_type TextBuf::underflow() {
   }
 }
 
-LineRead TextBuf::readLine(std::string& line, std::size_t limit) {
-  const std::size_t start = line.size();
-  for (;;) {
-    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
-      return line.size() > start ? LineRead::kLastLine : LineRead::kEnd;
-    }
-    const char* p = gptr();
-    const std::size_t n = static_cast<std::size_t>(egptr() - p);
-    const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
-    const std::size_t span = nl != nullptr ? static_cast<std::size_t>(nl - p) : n;
-    const std::size_t stored = line.size() - start;
-    const std::size_t room = limit > stored + 1 ? limit - 1 - stored : 0;
-    if (span > room) {
-      line.append(p, room);
-      gbump(static_cast<int>(room + 1));
-      return LineRead::kTooLong;
-    }
-    line.append(p, span);
-    if (nl != nullptr) {
-      gbump(static_cast<int>(span + 1));
-      return LineRead::kLine;
-    }
-    gbump(static_cast<int>(span));
-  }
-}
-
 std::streamsize TextBuf::xsgetn(char* s, std::streamsize n) {
   std::streamsize done = 0;
   while (done < n) {

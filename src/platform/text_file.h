@@ -23,9 +23,6 @@ namespace vesdoc::platform {
 // Opens a file through the current platform (raw bytes).
 FilePtr OpenBinary(const char* path, OpenMode mode);
 
-// What TextBuf::readLine found.
-enum class LineRead { kLine, kLastLine, kEnd, kTooLong };
-
 // The CR LF translation over a file object that it owns.
 class TextBuf : public std::streambuf {
  public:
@@ -43,10 +40,6 @@ class TextBuf : public std::streambuf {
   bool close();
   // Bytes written as they are, after the text already put.
   bool writeRaw(const char* p, std::size_t n);
-  // Appends the next line, without its newline, to line, scanning whole blocks. A line that
-  // would hold limit characters or more gives kTooLong with limit - 1 of them stored and one
-  // more taken; kLastLine is a line ended by the end of the file; kEnd when nothing is left.
-  LineRead readLine(std::string& line, std::size_t limit);
 
  protected:
   int_type underflow() override;

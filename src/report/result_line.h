@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/file.h"
 
 namespace vesdoc::report {
 
@@ -35,15 +37,38 @@ inline constexpr std::size_t kResultLineLimit = 200;
 
 enum class LineStatus { kLine, kTooLong, kEnd };
 
-// Reads the next line, without its newline, into line. A line of limit characters or more gives
-// kTooLong and is left partly unread (so no caller holds an overlong line in memory); kEnd when
-// nothing is left. A last line without a newline is a line.
-LineStatus readBoundedLine(std::istream& in, std::string& line, std::size_t limit);
+// Lines of the library's text files, read a block at a time straight from the file: a CR LF is
+// one line end, a lone CR is data, a last line without a line end is a line. A line cut short by
+// a read error is still a line (without a CR that ended the last block), and failed() tells.
+class BoundedLineReader {
+ public:
+  explicit BoundedLineReader(const char* path);
+  bool is_open() const { return file_ != nullptr; }
+  bool failed() const { return readFailed_; }
+
+  // The next line, without its line end, in line (valid until the next call). A line of limit
+  // characters or more gives kTooLong and is left partly unread (so no caller holds an overlong
+  // line in memory), and the caller reads no further; kEnd when nothing is left.
+  LineStatus next(std::string_view& line, std::size_t limit);
+
+ private:
+  // Moves the unread tail to the front and reads the next block after it; false at the end of
+  // the file or on a read error (failed() then).
+  bool refill();
+
+  platform::FilePtr file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_ = 0;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool done_ = false;
+  bool readFailed_ = false;
+};
 
 // The next line of a result data file: false at the end of the file, at an empty line, at a
 // line whose first character is a blank and at a line of kResultLineLimit characters or more;
 // the caller reads no further after false.
-bool nextResultLine(std::istream& in, std::string& line);
+bool nextResultLine(BoundedLineReader& in, std::string_view& line);
 
 // The text without its leading blanks (only the space character counts).
 inline std::string_view withoutLeadingBlanks(std::string_view text) {

@@ -100,87 +100,6 @@ long slotNumber(std::string_view field) {
   return n >= 0 && n <= kHighestSlot ? n : -1;
 }
 
-// Lines of the library's text files, read a block at a time straight from the file: a CR LF is
-// one line end, a lone CR is data. Reads, line limits and read errors come out as the text
-// stream has them (a line cut short by a read error is still a line, without a CR that ended
-// the last block), so only the copying between buffers is gone.
-class LineReader {
- public:
-  explicit LineReader(const char* path)
-      : file_(platform::OpenBinary(path, platform::OpenMode::kRead)) {}
-  bool is_open() const { return file_ != nullptr; }
-  bool failed() const { return readFailed_; }
-
-  // The next line, without its line end, in line (valid until the next call). Limits as
-  // readBoundedLine has them: a line of limit characters or more gives kTooLong, and the
-  // caller reads no further.
-  LineStatus next(std::string_view& line, std::size_t limit) {
-    if (file_ == nullptr || done_) return LineStatus::kEnd;
-    for (;;) {
-      const char* start = block_.get() + pos_;
-      const char* nl = platform::findByte(start, block_.get() + end_, '\n');
-      if (nl != nullptr) {
-        std::size_t n = static_cast<std::size_t>(nl - start);
-        pos_ += n + 1;
-        if (n > 0 && start[n - 1] == '\r') --n;
-        if (n + 1 > limit) return LineStatus::kTooLong;
-        line = std::string_view(start, n);
-        return LineStatus::kLine;
-      }
-      // No line end left: what is there starts the line. A CR at the very end may be the first
-      // half of a pair and is not counted yet.
-      const std::size_t tail = end_ - pos_;
-      const bool heldCr = tail > 0 && block_[end_ - 1] == '\r';
-      if (tail - (heldCr ? 1 : 0) + 1 > limit) return LineStatus::kTooLong;
-      if (!refill()) {
-        done_ = true;
-        // At the end of the file a held CR is data; after a read error it is lost.
-        const std::size_t n = readFailed_ && heldCr ? tail - 1 : tail;
-        if (n == 0) return LineStatus::kEnd;
-        if (!readFailed_ && n + 1 > limit) return LineStatus::kTooLong;
-        line = std::string_view(block_.get() + pos_, n);
-        pos_ = end_;
-        return LineStatus::kLine;
-      }
-    }
-  }
-
- private:
-  static constexpr std::size_t kBlock = 1 << 16;
-  // The start of a line carried over from the last block: at most a limit's worth.
-  static constexpr std::size_t kCarry = 512;
-
-  // Moves the unread tail to the front and reads the next block after it; false at the end of
-  // the file or on a read error (failed() then).
-  bool refill() {
-    if (block_ == nullptr) block_.reset(new char[kCarry + kBlock]);
-    const std::size_t tail = end_ - pos_;
-    std::memmove(block_.get(), block_.get() + pos_, tail);
-    pos_ = 0;
-    end_ = tail;
-    std::size_t got = 0;
-    if (!file_->Read(block_.get() + end_, kBlock, &got)) {
-      readFailed_ = true;
-      return false;
-    }
-    end_ += got;
-    return got > 0;
-  }
-
-  platform::FilePtr file_;
-  std::unique_ptr<char[]> block_;
-  std::size_t pos_ = 0;
-  std::size_t end_ = 0;
-  bool done_ = false;
-  bool readFailed_ = false;
-};
-
-// The next line of a result data file, under the reading rules of nextResultLine.
-bool nextResultLine(LineReader& in, std::string_view& line) {
-  if (in.next(line, kResultLineLimit) != LineStatus::kLine) return false;
-  return !line.empty() && line[0] != ' ';
-}
-
 // A text file written through a block: each '\n' stored as CR LF. The block goes out whenever
 // it is full and more follows, as with the text stream, so a file of many lines is written in
 // the same pieces.
@@ -261,7 +180,7 @@ class TextWriter {
 
 // Splitting phase for one listed file: each 0-line opens the next slot file.
 // Returns false after a message.
-bool splitFile(LineReader& in, TextWriter& slotFileList, int& document) {
+bool splitFile(BoundedLineReader& in, TextWriter& slotFileList, int& document) {
   std::optional<TextWriter> slotFile;
   std::string slotFileName;
   std::string_view line;
@@ -295,7 +214,7 @@ bool splitFile(LineReader& in, TextWriter& slotFileList, int& document) {
 
 // Splitting phase; returns false after a message.
 bool splitPrintList() {
-  LineReader printList(common::kPrintListRead);
+  BoundedLineReader printList(common::kPrintListRead);
   // Only a missing print list has no lines: one that cannot be opened is not empty.
   if (!printList.is_open() &&
       platform::Current()->Exists(common::kPrintListRead, platform::FileKind::kAny)) {
@@ -308,7 +227,7 @@ bool splitPrintList() {
   // A missing print list has no lines.
   while (printList.next(line, kResultLineLimit) == LineStatus::kLine) {
     const std::string name(line);
-    LineReader data(name.c_str());
+    BoundedLineReader data(name.c_str());
     if (!data.is_open()) {
       showError(text::kResultFileMissing, platform::MessageOwner::kActiveWindow);
       return false;
@@ -324,7 +243,7 @@ bool splitPrintList() {
 // False when the slot file cannot be opened or read.
 bool fillSlots(const char* slotFileName) {
   std::memset(g_slots.length, 0, sizeof g_slots.length);
-  LineReader in(slotFileName);
+  BoundedLineReader in(slotFileName);
   if (!in.is_open()) return false;  // just written: it is there
   std::string_view line;
   while (in.next(line, kSlotFileLineLimit) == LineStatus::kLine && !line.empty()) {
@@ -540,7 +459,7 @@ bool buildDocument(int format, const std::string& slotFileName, int document,
 
 // Building phase; returns false after a message.
 bool buildDocuments(int format) {
-  LineReader slotFileList(common::kSlotFileList);
+  BoundedLineReader slotFileList(common::kSlotFileList);
   if (!slotFileList.is_open()) return cannotRead(common::kSlotFileList);  // just written
   TextWriter documentList(common::kDocumentList);
   if (!documentList.is_open()) return cannotWrite(common::kDocumentList);

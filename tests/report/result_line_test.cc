@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/text_file.h"
 #include "support/fixture.h"
 
 namespace vesdoc::report {
@@ -74,42 +72,45 @@ std::vector<BoundedCase> boundedCases() {
        {"ab", std::string(block - 1, 'g'), "z"},
        LineStatus::kEnd,
        block + 1},
+      // A limit beyond the usual: the start of a line carried over is most of a block.
+      {"ab\n" + std::string(block - 1, 'g') + "\n" + std::string(block + 1, 'y') + "\n",
+       {"ab", std::string(block - 1, 'g')},
+       LineStatus::kTooLong,
+       block + 1},
   };
 }
 
-template <typename Stream>
-void expectBoundedLines(Stream& in, const BoundedCase& c) {
-  std::string line;
+void expectBoundedLines(BoundedLineReader& in, const BoundedCase& c) {
+  std::string_view line;
   std::vector<std::string> got;
   LineStatus status;
-  while ((status = readBoundedLine(in, line, c.limit)) == LineStatus::kLine) got.push_back(line);
+  while ((status = in.next(line, c.limit)) == LineStatus::kLine) got.emplace_back(line);
   EXPECT_EQ(got, c.lines);
   EXPECT_EQ(status, c.last);
-}
-
-TEST(ResultLine, BoundedLinesStopAtTheLimit) {
-  for (const BoundedCase& c : boundedCases()) {
-    SCOPED_TRACE(c.text.substr(0, 20));
-    std::istringstream in(c.text);
-    expectBoundedLines(in, c);
-  }
+  EXPECT_FALSE(in.failed());
 }
 
 class BoundedFileLines : public testing::InstallationTest {};
 
-// The library's files are scanned a block at a time: the same lines as character by character.
-TEST_F(BoundedFileLines, StopAtTheLimitAsStreamsDo) {
-  for (const BoundedCase& c : boundedCases()) {
-    SCOPED_TRACE(c.text.substr(0, 20));
-    std::string stored;
-    for (char ch : c.text) stored += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    inst.write("tem/lines", stored);
-    platform::TextInput in("..\\tem\\lines");
-    expectBoundedLines(in, c);
+// Lines end at LF or at CR LF alike; lines across and at the read blocks' ends.
+TEST_F(BoundedFileLines, StopAtTheLimit) {
+  for (const bool crLf : {false, true}) {
+    for (const BoundedCase& c : boundedCases()) {
+      SCOPED_TRACE(c.text.substr(0, 20));
+      SCOPED_TRACE(crLf ? "CR LF" : "LF");
+      std::string stored;
+      for (char ch : c.text) {
+        stored += ch == '\n' && crLf ? std::string("\r\n") : std::string(1, ch);
+      }
+      inst.write("tem/lines", stored);
+      BoundedLineReader in("..\\tem\\lines");
+      ASSERT_TRUE(in.is_open());
+      expectBoundedLines(in, c);
+    }
   }
 }
 
-TEST(ResultLine, ResultFileReadingEndsAtEmptyBlankOrOverlongLines) {
+TEST_F(BoundedFileLines, ResultFileReadingEndsAtEmptyBlankOrOverlongLines) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -121,10 +122,11 @@ TEST(ResultLine, ResultFileReadingEndsAtEmptyBlankOrOverlongLines) {
       {"0 a\n1 " + std::string(198, 'v') + "\n2 c\n", {"0 a"}},
   };
   for (const Case& c : cases) {
-    std::istringstream in(c.text);
-    std::string line;
+    inst.write("tem/result", c.text);
+    BoundedLineReader in("..\\tem\\result");
+    std::string_view line;
     std::vector<std::string> got;
-    while (nextResultLine(in, line)) got.push_back(line);
+    while (nextResultLine(in, line)) got.emplace_back(line);
     EXPECT_EQ(got, c.lines) << c.text.substr(0, 20);
   }
 }
