@@ -1,7 +1,6 @@
 // The POSIX backend: Linux development, the tests and the demo host. Its settings come from the
 // environment, read at each use, so that a test can point it at a fresh installation.
 #include <dirent.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
